@@ -1,0 +1,8 @@
+#pragma once
+
+// Everything the attenuator calculator computes: the value boxes, the failure kinds, the numeric
+// text operations and the two calculations.
+#include "calc/calculations.h"
+#include "calc/failure.h"
+#include "calc/form_fields.h"
+#include "calc/number_text.h"

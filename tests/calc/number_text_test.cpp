@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/attenuator.h"
+
+namespace velnor {
+namespace {
+
+CalcFailure FailureOf(auto&& action) {
+  try {
+    action();
+  } catch (const CalcError& error) {
+    return error.kind();
+  }
+  ADD_FAILURE() << "no failure";
+  return CalcFailure::InvalidArgument;
+}
+
+struct Reading {
+  std::string text;
+  double value;
+};
+
+TEST(StrictNumber, ReadsWholeNumbersInAnyDecimalMark) {
+  const std::vector<Reading> cases = {
+      {"50", 50},      {" 50 ", 50},  {"\t-3\t", -3},  {"+2", 2},
+      {".5", 0.5},     {"5.", 5},     {"1,5", 1.5},    {"17,61", 17.61},
+      {"-,25", -0.25}, {"1e3", 1000}, {"1E-3", 0.001}, {"2.5e+2", 250},
+      {"00012", 12},   {"1e-400", 0}, {"-1e-400", 0},  {"4.9e-324", 4.9e-324},
+      {"-0", 0},       {"0.000", 0},  {"1,5e1", 15},   {"300.0", 300},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(StrictNumber(text), value) << '"' << text << '"';
+  }
+}
+
+TEST(StrictNumber, RejectsEverythingButOneNumber) {
+  const std::vector<std::string> texts = {
+      "",
+      "   ",
+      "50 ohm",
+      "1e",
+      ".",
+      ",",
+      "1.000,5",
+      "0x10",
+      "inf",
+      "nan",
+      "-inf",
+      "Infinity",
+      "-",
+      "+",
+      "1 000",
+      "1e+",
+      "e5",
+      "--1",
+      "1..2",
+      "+-1",
+      "1e5.5",
+      "abc",
+      std::string("5\0", 2),
+      "\xd9\xa3",
+  };
+  for (const auto& text : texts) {
+    EXPECT_EQ(FailureOf([&] { StrictNumber(text); }), CalcFailure::TypeMismatch)
+        << '"' << text << '"';
+  }
+}
+
+TEST(NumberReads, BeyondTheRangeOfADoubleIsOverflow) {
+  const std::vector<std::string> texts = {
+      "1e400",          "-1e400", "1.8e308", "1e99999999999999999999999", std::string(400, '9'),
+      "0.000000001e318"};
+  for (const auto& text : texts) {
+    EXPECT_EQ(FailureOf([&] { StrictNumber(text); }), CalcFailure::Overflow) << text;
+    EXPECT_EQ(FailureOf([&] { LeadingNumber(text + " ohm"); }), CalcFailure::Overflow) << text;
+  }
+  // Too small to represent is no failure: it reads as 0.
+  EXPECT_EQ(StrictNumber("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_EQ(StrictNumber("1e-99999999999999999999999"), 0.0);
+  EXPECT_EQ(StrictNumber(std::string(400, '9') + "e-800"), 0.0);
+}
+
+TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
+  const std::vector<Reading> cases = {
+      {"300 ohm", 300}, {"62,5 mW", 62.5}, {"1e", 1},     {"1.5.6", 1.5}, {"-", 0},
+      {"abc", 0},       {"", 0},           {"inf", 0},    {"nan", 0},     {"  42abc", 42},
+      {"1.000,5", 1},   {"1e3x", 1000},    {"1e-x", 1},   {"+.5V", 0.5},  {". 5", 0},
+      {"0x10", 0},      {"1e-400 x", 0},   {"\t7\t8", 7}, {"-3-4", -3},   {"5e+", 5},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(LeadingNumber(text), value) << '"' << text << '"';
+  }
+}
+
+TEST(NumberText, WritesShortestPlainDecimalInTheMiddleRange) {
+  const std::vector<std::pair<double, std::string>> cases = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {100000, "100000"},
+      {292.4, "292.4"},
+      {-17.61, "-17.61"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e-5, "0.00001"},
+      {9.9e-6, "9.9e-06"},
+      {123456789012345.67, "123456789012345.67"},
+      {999999999999999.9, "999999999999999.9"},
+      {1e15, "1e+15"},
+      {-2.5e20, "-2.5e+20"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+      {std::numeric_limits<double>::denorm_min(), "5e-324"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(NumberText(value), text);
+  }
+}
+
+TEST(NumberText, NotFiniteHasNoText) {
+  EXPECT_EQ(FailureOf([] { NumberText(std::numeric_limits<double>::infinity()); }),
+            CalcFailure::Overflow);
+  EXPECT_EQ(FailureOf([] { NumberText(std::numeric_limits<double>::quiet_NaN()); }),
+            CalcFailure::InvalidArgument);
+}
+
+void ExpectReadsBack(double value) {
+  const std::string text = NumberText(value);
+  const double expected = value == 0.0 ? 0.0 : value;  // "0" for either zero
+  EXPECT_EQ(StrictNumber(text), expected) << text;
+  EXPECT_EQ(LeadingNumber(text), expected) << text;
+  EXPECT_EQ(text.find_first_of("ni"), std::string::npos) << text;
+}
+
+TEST(NumberText, ReadsBackAsTheSameDouble) {
+  const std::vector<double> awkward = {
+      0.1 + 0.2,
+      1.0 / 3.0,
+      -2.0 / 3.0,
+      0.1,
+      1e-5,
+      std::nextafter(1e-5, 0.0),
+      std::nextafter(1e15, 0.0),
+      1e15,
+      9007199254740993.0,
+      1.2345678901234567e-7,
+      292.40000000000003,
+      -1e-300,
+      1e300,
+      std::numeric_limits<double>::min(),
+      std::numeric_limits<double>::denorm_min(),
+      std::numeric_limits<double>::max(),
+      -std::numeric_limits<double>::max(),
+      -0.0,
+      17.605555555555558,
+      150.48426621951186,
+  };
+  for (double value : awkward) {
+    ExpectReadsBack(value);
+  }
+  // Any bit pattern that is a finite double.
+  std::mt19937_64 bits(20261211);
+  for (int i = 0; i < 200000; ++i) {
+    const double value = std::bit_cast<double>(bits());
+    if (std::isfinite(value)) {
+      ExpectReadsBack(value);
+    }
+  }
+}
+
+TEST(RoundTo, RoundsTheShownDecimalHalfAwayFromZero) {
+  const std::vector<std::pair<double, double>> cases = {
+      {0.285, 0.29},
+      {2.675, 2.68},
+      {1.005, 1.01},
+      {-0.125, -0.13},
+      {-2.675, -2.68},
+      {0.004, 0},
+      {0.005, 0.01},
+      {-0.005, -0.01},
+      {9.995, 10},
+      {-99.995, -100},
+      {0.0004, 0},
+      {1e-300, 0},
+      {292.4000000001, 292.4},
+      {150.48426621951186, 150.48},
+      {17.605555555555558, 17.61},
+      {0.1 + 0.2, 0.3},
+      {-3.0474, -3.05},
+      {1234.5678, 1234.57},
+  };
+  for (const auto& [value, rounded] : cases) {
+    EXPECT_EQ(RoundTo(value, 2), rounded) << NumberText(value);
+  }
+  EXPECT_EQ(RoundTo(1234.5, 0), 1235);
+  EXPECT_EQ(RoundTo(1250, -2), 1300);
+}
+
+TEST(RoundTo, LeavesValuesWithFewerPlacesBitForBit) {
+  const std::vector<double> values = {
+      std::numeric_limits<double>::max(), 1.7e308, -1.7e308, 1e20, 123.45, -3.25, 0.07, 7, -0.0,
+  };
+  for (double value : values) {
+    const double rounded = RoundTo(value, 2);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(rounded), std::bit_cast<std::uint64_t>(value))
+        << NumberText(value);
+  }
+}
+
+TEST(RoundTo, GivesTheNearestTwoPlaceDecimalShownInFull) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> spread(-1e6, 1e6);
+  for (int i = 0; i < 100000; ++i) {
+    const double value = spread(random) / std::pow(10.0, static_cast<double>(i % 7));
+    const double rounded = RoundTo(value, 2);
+    EXPECT_LE(std::fabs(value - rounded), 0.005 * (1 + 1e-9) + std::fabs(value) * 1e-15)
+        << NumberText(value);
+    const std::string text = NumberText(rounded);
+    const auto mark = text.find('.');
+    EXPECT_TRUE(mark == std::string::npos || text.size() - mark - 1 <= 2) << text;
+  }
+}
+
+}  // namespace
+}  // namespace velnor
