@@ -1,0 +1,351 @@
+#include "window/calculator_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "window/control_table.h"
+#include "window/twips.h"
+#include "window/wrapping_button.h"
+
+namespace velnor {
+namespace {
+
+using layout::ControlKind;
+using layout::kControls;
+
+QString NameOf(const layout::Control& control) {
+  return QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size()));
+}
+
+QString TextOf(const layout::Control& control) {
+  return QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+}
+
+// The box texts that a test sets or expects, as "name=text" pairs.
+using BoxTexts = QList<QPair<QString, QString>>;
+
+// What the failure report showed, read while it was open.
+struct Report {
+  bool shown = false;
+  QString title;
+  QString text;
+  QString detail;
+};
+
+}  // namespace
+
+class CalculatorWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QFont defaultFont_;
+
+  std::unique_ptr<CalculatorWindow> openWindow(int fontPixels = 0) {
+    QFont font = defaultFont_;
+    if (fontPixels > 0) {
+      font.setPixelSize(fontPixels);
+    }
+    QApplication::setFont(font);
+    auto window = std::make_unique<CalculatorWindow>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) {
+      qWarning("window did not become active");
+    }
+    return window;
+  }
+
+  template <typename T>
+  static T* control(const QWidget& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (!found) {
+      qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+  }
+
+  static void setTexts(const QWidget& window, const BoxTexts& texts) {
+    for (const auto& [name, text] : texts) {
+      control<QLineEdit>(window, name)->setText(text);
+    }
+  }
+
+  static void verifyTexts(const QWidget& window, const BoxTexts& texts) {
+    for (const auto& [name, text] : texts) {
+      QCOMPARE(control<QLineEdit>(window, name)->text(), text);
+    }
+  }
+
+  // Clicks the button; a failure report that opens is read and dismissed with its OK button.
+  static Report click(const QWidget& window, const QString& button) {
+    Report report;
+    QTimer::singleShot(0, [&report] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        return;
+      }
+      report = {true, box->windowTitle(), box->text(), box->informativeText()};
+      box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return report;
+  }
+
+ private slots:
+  void initTestCase() { defaultFont_ = QApplication::font(); }
+  void cleanup() { QApplication::setFont(defaultFont_); }
+
+  void aSmallFontKeepsTheDrawingExact() {
+    auto window = openWindow(9);
+    QCOMPARE(window->layoutScale(), 1.0);
+    QCOMPARE(window->size(), QSize(503, 341));
+    for (const auto& c : kControls) {
+      const QRect expected(c.rect.left / 15, c.rect.top / 15, c.rect.width / 15,
+                           c.rect.height / 15);
+      QCOMPARE(control<QWidget>(*window, NameOf(c))->geometry(), expected);
+    }
+    QCOMPARE(control<QWidget>(*window, "Image1")->size(), QSize(446, 58));
+  }
+
+  void aLargeFontGrowsTheDrawingUnclipped() {
+    auto window = openWindow(18);
+    const double scale = window->layoutScale();
+    QVERIFY(scale > 1.5);
+    QCOMPARE(window->size(), QSize(layout::ToPixels(layout::kClientWidth, scale),
+                                   layout::ToPixels(layout::kClientHeight, scale)));
+    QVERIFY(qAbs(window->width() / double(window->height()) - 7545.0 / 5115.0) < 0.01);
+    for (const auto& c : kControls) {
+      const QWidget* widget = control<QWidget>(*window, NameOf(c));
+      QCOMPARE(widget->geometry(), layout::ToPixels(c.rect, scale));
+      const QSize room = widget->size();
+      switch (c.kind) {
+        case ControlKind::TextLabel:
+          QVERIFY2(widget->sizeHint().width() <= room.width(), c.name.data());
+          QVERIFY2(widget->sizeHint().height() <= room.height(), c.name.data());
+          break;
+        case ControlKind::ValueBox:
+          QVERIFY2(widget->minimumSizeHint().height() <= room.height(), c.name.data());
+          break;
+        case ControlKind::CommandButton:
+          QVERIFY2(static_cast<const WrappingButton*>(widget)->captionFits(room, 2), c.name.data());
+          break;
+        case ControlKind::Picture:
+          break;
+      }
+    }
+  }
+
+  void theDefaultFontFitsAtTheSmallestScale() {
+    auto window = openWindow();
+    const double scale = window->layoutScale();
+    QVERIFY(scale >= 1.0);
+    // One pixel of window width less and something would no longer fit.
+    if (scale > 1.0) {
+      const double smaller = scale - 15.0 / layout::kClientWidth;
+      bool somethingClips = false;
+      for (const auto& c : kControls) {
+        const QSize room = layout::ToPixels(c.rect, smaller).size();
+        const QWidget* widget = control<QWidget>(*window, NameOf(c));
+        if (c.kind == ControlKind::TextLabel) {
+          somethingClips |= widget->sizeHint().width() > room.width() ||
+                            widget->sizeHint().height() > room.height();
+        } else if (c.kind == ControlKind::ValueBox) {
+          somethingClips |= widget->minimumSizeHint().height() > room.height();
+        } else if (c.kind == ControlKind::CommandButton) {
+          somethingClips |= !static_cast<const WrappingButton*>(widget)->captionFits(room, 2);
+        }
+      }
+      QVERIFY2(somethingClips, qPrintable(QString::number(scale)));
+    }
+  }
+
+  void controlsStartWithTheirTextsAndAlignment() {
+    auto window = openWindow();
+    for (const auto& c : kControls) {
+      const QString name = NameOf(c);
+      switch (c.kind) {
+        case ControlKind::ValueBox: {
+          const auto* box = control<QLineEdit>(*window, name);
+          QCOMPARE(box->text(), TextOf(c));
+          const Qt::Alignment expected =
+              c.alignment == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+          QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, expected);
+          break;
+        }
+        case ControlKind::CommandButton:
+          QCOMPARE(control<QAbstractButton>(*window, name)->text(), TextOf(c));
+          break;
+        case ControlKind::TextLabel: {
+          const auto* label = control<QLabel>(*window, name);
+          QCOMPARE(label->text(), TextOf(c));
+          QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+          QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+          break;
+        }
+        case ControlKind::Picture:
+          QCOMPARE(control<QWidget>(*window, name)->focusPolicy(), Qt::NoFocus);
+          break;
+      }
+    }
+    QCOMPARE(control<QAbstractButton>(*window, "SolveMine")->text(),
+             QString("Solve for MY values of R1  and R2"));
+  }
+
+  void theWindowHasAFixedSizeAndOnlyACloseButton() {
+    auto window = openWindow();
+    QCOMPARE(window->objectName(), QString("Velnor"));
+    QCOMPARE(window->windowTitle(), QString("Velnor Calculator"));
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  }
+
+  void tabCyclesTheBoxesAndButtonsInTheirOrder() {
+    auto window = openWindow();
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(*window, "Solve"));
+    QStringList visited;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited,
+             QStringList({"R2", "R1", "R3", "Z0", "Loss", "Zin", "dB", "SolveMine", "Solve"}));
+  }
+
+  void theSchematicIsDrawnBeneathTheControls() {
+    auto window = openWindow(9);
+    const QImage picture = window->grab().toImage();
+    const QColor ink = window->palette().color(QPalette::WindowText);
+    const QColor paper = window->palette().color(QPalette::Window);
+    QVERIFY(ink != paper);
+    auto covered = [&](QPoint point) {
+      for (const auto& c : kControls) {
+        if (layout::ToPixels(c.rect, 1.0).adjusted(-1, -1, 1, 1).contains(point)) {
+          return true;
+        }
+      }
+      return false;
+    };
+    int sampled = 0;
+    for (const auto& line : layout::kLines) {
+      const QPoint from = layout::ToPixels(line.x1, line.y1, 1.0);
+      const QPoint to = layout::ToPixels(line.x2, line.y2, 1.0);
+      for (const QPoint point : {from, (from + to) / 2, to}) {
+        if (!covered(point)) {
+          QVERIFY2(picture.pixelColor(point) == ink, line.name.data());
+          ++sampled;
+        }
+      }
+    }
+    QVERIFY(sampled >= 30);
+    // Beside the top conductor the window is bare: the line is 2 pixels, not a band.
+    QCOMPARE(picture.pixelColor(100, 70), paper);
+    QCOMPARE(picture.pixelColor(100, 73), paper);
+    QCOMPARE(picture.pixelColor(100, 71), ink);
+    // Where a box lies over a line, the box wins: R2's face covers the top conductor's end.
+    QVERIFY(picture.pixelColor(layout::ToPixels(3060, 1080, 1.0)) != ink);
+  }
+
+  void buttonsRunTheCalculations_data() {
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<BoxTexts>("before");
+    QTest::addColumn<BoxTexts>("after");
+    QTest::newRow("design from the initial texts")
+        << QStringList{"Solve"} << BoxTexts{}
+        << BoxTexts{{"R1", "292.4"}, {"R2", "17.61"}, {"R3", "292.4"}, {"dB", "3"}};
+    QTest::newRow("analysis of the initial texts")
+        << QStringList{"SolveMine"} << BoxTexts{} << BoxTexts{{"Zin", "50.59"}, {"Loss", "-3.05"}};
+    QTest::newRow("6 dB design, then its analysis")
+        << QStringList{"Solve", "SolveMine"} << BoxTexts{{"dB", "6"}}
+        << BoxTexts{
+               {"R1", "150.48"}, {"R2", "37.35"}, {"R3", "150.48"}, {"Zin", "50"}, {"Loss", "-6"}};
+    QTest::newRow("50 dB is limited to 40")
+        << QStringList{"Solve", "SolveMine"} << BoxTexts{{"dB", "50"}}
+        << BoxTexts{{"dB", "40"},    {"R1", "51.01"}, {"R2", "2499.75"},
+                    {"R3", "51.01"}, {"Zin", "50"},   {"Loss", "-40"}};
+    QTest::newRow("typed values with a unit and a comma")
+        << QStringList{"SolveMine"} << BoxTexts{{"R1", "100 ohm"}, {"R2", "50"}, {"R3", "200,0"}}
+        << BoxTexts{{"Zin", "47.37"}, {"Loss", "-7.04"}};
+  }
+
+  void buttonsRunTheCalculations() {
+    QFETCH(QStringList, buttons);
+    QFETCH(BoxTexts, before);
+    QFETCH(BoxTexts, after);
+    auto window = openWindow();
+    setTexts(*window, before);
+    for (const QString& button : buttons) {
+      QVERIFY(!click(*window, button).shown);
+    }
+    verifyTexts(*window, after);
+  }
+
+  void failuresAreReportedAndWhatWasWrittenStays_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<BoxTexts>("before");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("offendingBox");
+    QTest::addColumn<BoxTexts>("after");
+    QTest::newRow("letters in dB")
+        << "Solve" << BoxTexts{{"dB", "three"}} << "Type mismatch"
+        << "dB" << BoxTexts{{"dB", "three"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
+    QTest::newRow("a unit in Z0 after the limit applied")
+        << "Solve" << BoxTexts{{"dB", "50"}, {"Z0", "50 ohm"}} << "Type mismatch"
+        << "Z0" << BoxTexts{{"dB", "40"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
+    QTest::newRow("0 dB") << "Solve" << BoxTexts{{"dB", "0"}} << "Division by zero"
+                          << ""
+                          << BoxTexts{{"dB", "0"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
+    QTest::newRow("shorted input")
+        << "SolveMine" << BoxTexts{{"R1", ""}, {"Loss", "-1.5"}} << "Division by zero"
+        << "" << BoxTexts{{"Zin", "0"}, {"Loss", "-1.5"}};
+    QTest::newRow("negative series resistor")
+        << "SolveMine" << BoxTexts{{"R2", "-60"}} << "Invalid argument"
+        << "" << BoxTexts{{"Zin", "-18.18"}, {"Loss", ""}};
+    QTest::newRow("a resistor beyond any number")
+        << "SolveMine" << BoxTexts{{"R3", "1e999"}} << "Overflow"
+        << "R3" << BoxTexts{{"Zin", ""}, {"Loss", ""}};
+  }
+
+  void failuresAreReportedAndWhatWasWrittenStays() {
+    QFETCH(QString, button);
+    QFETCH(BoxTexts, before);
+    QFETCH(QString, kind);
+    QFETCH(QString, offendingBox);
+    QFETCH(BoxTexts, after);
+    auto window = openWindow();
+    setTexts(*window, before);
+    const Report report = click(*window, button);
+    QVERIFY(report.shown);
+    QCOMPARE(report.title, QString("Velnor Calculator"));
+    QCOMPARE(report.text, kind);
+    verifyTexts(*window, after);
+    if (!offendingBox.isEmpty()) {
+      QVERIFY2(report.detail.contains(offendingBox), qPrintable(report.detail));
+      const auto* box = control<QLineEdit>(*window, offendingBox);
+      QVERIFY(QTest::qWaitForWindowActive(window.get()));
+      QCOMPARE(window->focusWidget(), box);
+      QCOMPARE(QApplication::focusWidget(), box);
+      QCOMPARE(box->selectedText(), box->text());
+    }
+    // The calculator is still there and answers the next click.
+    setTexts(*window,
+             {{"dB", "6"}, {"Z0", "50"}, {"R1", "150.48"}, {"R2", "37.35"}, {"R3", "150.48"}});
+    QVERIFY(!click(*window, button).shown);
+  }
+};
+
+}  // namespace velnor
+
+QTEST_MAIN(velnor::CalculatorWindowTest)
+#include "calculator_window_test.moc"

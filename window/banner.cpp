@@ -1,0 +1,71 @@
+#include "window/banner.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "window/control_table.h"
+
+namespace velnor {
+
+Banner::Banner(QWidget* parent) : QWidget(parent) {}
+
+namespace {
+
+// A resistor as a small box between two points, in banner units.
+void DrawResistor(QPainter& painter, QRectF body) {
+  painter.fillRect(body, QColor(0xfb, 0xfc, 0xfd));
+  painter.drawRect(body);
+}
+
+void DrawGround(QPainter& painter, QPointF at) {
+  painter.drawLine(at + QPointF(-5, 0), at + QPointF(5, 0));
+  painter.drawLine(at + QPointF(-3, 2.5), at + QPointF(3, 2.5));
+  painter.drawLine(at + QPointF(-1, 5), at + QPointF(1, 5));
+}
+
+}  // namespace
+
+void Banner::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Everything below is in the picture's own units, 446 × 58, scaled to the control.
+  painter.scale(width() / double(layout::kBannerWidth), height() / double(layout::kBannerHeight));
+
+  const QRectF frame(0.5, 0.5, layout::kBannerWidth - 1.0, layout::kBannerHeight - 1.0);
+  QLinearGradient background(0, 0, 0, layout::kBannerHeight);
+  background.setColorAt(0, QColor(0xf3, 0xf6, 0xf9));
+  background.setColorAt(1, QColor(0xdc, 0xe4, 0xec));
+  painter.setPen(QPen(QColor(0xa9, 0xb8, 0xc6), 1));
+  painter.setBrush(background);
+  painter.drawRoundedRect(frame, 5, 5);
+
+  // The pi pad: a series resistor on the top conductor, a shunt to ground at each end.
+  const QColor ink(0x2b, 0x4a, 0x6b);
+  painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawLine(QPointF(14, 15), QPointF(104, 15));
+  painter.drawEllipse(QPointF(14, 15), 2, 2);
+  painter.drawEllipse(QPointF(104, 15), 2, 2);
+  for (double x : {34.0, 84.0}) {
+    painter.drawLine(QPointF(x, 15), QPointF(x, 41));
+    DrawGround(painter, QPointF(x, 41));
+    DrawResistor(painter, QRectF(x - 4, 21, 8, 14));
+  }
+  DrawResistor(painter, QRectF(50, 11, 18, 8));
+
+  // The name, and what the calculator is for.
+  QFont title = font();
+  title.setPixelSize(21);
+  title.setBold(true);
+  painter.setFont(title);
+  painter.setPen(ink);
+  painter.drawText(QRectF(124, 6, 310, 28), Qt::AlignLeft | Qt::AlignVCenter, "Velnor Calculator");
+  QFont subtitle = font();
+  subtitle.setPixelSize(11);
+  painter.setFont(subtitle);
+  painter.setPen(QColor(0x55, 0x66, 0x77));
+  painter.drawText(QRectF(125, 34, 310, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8("Resistive \u03c0-attenuator design and analysis"));
+}
+
+}  // namespace velnor

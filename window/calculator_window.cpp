@@ -1,0 +1,191 @@
+#include "window/calculator_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+#include "calc/calculations.h"
+#include "calc/failure.h"
+#include "window/banner.h"
+#include "window/failure_report.h"
+#include "window/twips.h"
+#include "window/window_form_fields.h"
+#include "window/wrapping_button.h"
+
+namespace velnor {
+namespace {
+
+using layout::ControlKind;
+using layout::kControls;
+
+QString TextOf(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::size_t IndexOf(std::string_view name) {
+  const auto found = std::find_if(kControls.begin(), kControls.end(),
+                                  [name](const layout::Control& c) { return c.name == name; });
+  return static_cast<std::size_t>(found - kControls.begin());
+}
+
+// Captions of the buttons may take two lines, as the drawing leaves room for.
+constexpr int kButtonCaptionLines = 2;
+// Beyond this the font is absurd for a desktop calculator; stop growing there.
+constexpr double kLargestScale = 6.0;
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(TextOf(layout::kWindowName));
+  setWindowTitle(TextOf(layout::kCaption));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  createControls();
+  scale_ = fittingScale();
+  placeControls();
+  chainTabOrder();
+  controls_[IndexOf("Solve")]->setFocus();
+}
+
+CalculatorWindow::~CalculatorWindow() = default;
+
+FormFields& CalculatorWindow::formFields() {
+  return *fields_;
+}
+
+void CalculatorWindow::createControls() {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const layout::Control& control = kControls[i];
+    const QString text = TextOf(control.text);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+      case ControlKind::ValueBox: {
+        auto* box = new QLineEdit(text, this);
+        box->setAlignment((control.alignment == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignVCenter);
+        widget = box;
+        break;
+      }
+      case ControlKind::CommandButton:
+        widget = new WrappingButton(text, this);
+        break;
+      case ControlKind::TextLabel: {
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        widget = label;
+        break;
+      }
+      case ControlKind::Picture:
+        widget = new Banner(this);
+        break;
+    }
+    widget->setObjectName(TextOf(control.name));
+    controls_[i] = widget;
+  }
+
+  std::array<QLineEdit*, kAllBoxes.size()> boxes{};
+  for (Box box : kAllBoxes) {
+    boxes[static_cast<std::size_t>(box)] =
+        static_cast<QLineEdit*>(controls_[IndexOf(BoxName(box))]);
+  }
+  fields_ = std::make_unique<WindowFormFields>(boxes);
+
+  connect(static_cast<QAbstractButton*>(controls_[IndexOf("Solve")]), &QAbstractButton::clicked,
+          this, [this] { runCalculation(Solve); });
+  connect(static_cast<QAbstractButton*>(controls_[IndexOf("SolveMine")]), &QAbstractButton::clicked,
+          this, [this] { runCalculation(SolveMine); });
+}
+
+bool CalculatorWindow::captionsFitAt(double scale) const {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const QSize room = layout::ToPixels(kControls[i].rect, scale).size();
+    const QWidget* widget = controls_[i];
+    switch (kControls[i].kind) {
+      case ControlKind::ValueBox:
+        if (widget->minimumSizeHint().height() > room.height()) {
+          return false;
+        }
+        break;
+      case ControlKind::CommandButton:
+        if (!static_cast<const WrappingButton*>(widget)->captionFits(room, kButtonCaptionLines)) {
+          return false;
+        }
+        break;
+      case ControlKind::TextLabel: {
+        const QSize needed = widget->sizeHint();
+        if (needed.width() > room.width() || needed.height() > room.height()) {
+          return false;
+        }
+        break;
+      }
+      case ControlKind::Picture:
+        break;
+    }
+  }
+  return true;
+}
+
+double CalculatorWindow::fittingScale() const {
+  // Grow by about a pixel of window width at a time: the smallest scale that fits.
+  const double step = layout::kTwipsPerPixel / layout::kClientWidth;
+  double scale = 1.0;
+  while (!captionsFitAt(scale) && scale < kLargestScale) {
+    scale += step;
+  }
+  return scale;
+}
+
+void CalculatorWindow::placeControls() {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    controls_[i]->setGeometry(layout::ToPixels(kControls[i].rect, scale_));
+  }
+  setFixedSize(layout::ToPixels(layout::kClientWidth, scale_),
+               layout::ToPixels(layout::kClientHeight, scale_));
+}
+
+void CalculatorWindow::chainTabOrder() {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlKind kind = kControls[i].kind;
+    if (kind == ControlKind::ValueBox || kind == ControlKind::CommandButton) {
+      order.push_back(i);
+    }
+  }
+  std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
+    return kControls[a].tabIndex < kControls[b].tabIndex;
+  });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(controls_[order[i - 1]], controls_[order[i]]);
+  }
+}
+
+void CalculatorWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QColor ink = palette().color(QPalette::WindowText);
+  for (const layout::Line& line : layout::kLines) {
+    painter.setPen(QPen(ink, line.widthPixels));
+    painter.drawLine(layout::ToPixels(line.x1, line.y1, scale_),
+                     layout::ToPixels(line.x2, line.y2, scale_));
+  }
+}
+
+void CalculatorWindow::runCalculation(void (*calculation)(FormFields&)) {
+  try {
+    calculation(*fields_);
+  } catch (const CalcError& error) {
+    ReportFailure(this, error);
+    // Straight back to the offending text, ready to be retyped.
+    if (const auto box = error.box()) {
+      activateWindow();
+      QLineEdit* edit = fields_->boxEdit(*box);
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
+  }
+}
+
+}  // namespace velnor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "calc/form_fields.h"
+#include "window/control_table.h"
+
+namespace velnor {
+
+class WindowFormFields;
+
+// The calculator's one window: the pi-network schematic with the value boxes on it, the two
+// buttons that run the design and the analysis, and the banner. Laid out from the control table.
+class CalculatorWindow : public QWidget {
+ public:
+  explicit CalculatorWindow(QWidget* parent = nullptr);
+  ~CalculatorWindow() override;
+
+  // Pixels per 15 twips: 1 where the application font is small enough for the drawing as it
+  // stands, larger where captions would otherwise be clipped.
+  double layoutScale() const { return scale_; }
+
+  FormFields& formFields();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void createControls();
+  bool captionsFitAt(double scale) const;
+  double fittingScale() const;
+  void placeControls();
+  void chainTabOrder();
+  void runCalculation(void (*calculation)(FormFields&));
+
+  std::array<QWidget*, layout::kControls.size()> controls_{};
+  std::unique_ptr<WindowFormFields> fields_;
+  double scale_ = 1.0;
+};
+
+}  // namespace velnor

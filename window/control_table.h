@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The calculator's window as drawn: every control and every line of the schematic, in twips
+// (1440 to the inch, 15 to the pixel at 96 dots per inch), positions within the client area.
+namespace velnor::layout {
+
+inline constexpr int kClientWidth = 7545;
+inline constexpr int kClientHeight = 5115;
+inline constexpr std::string_view kCaption = "Velnor Calculator";
+inline constexpr std::string_view kWindowName = "Velnor";
+
+enum class ControlKind { ValueBox, CommandButton, TextLabel, Picture };
+enum class Alignment { Left, Centre };
+
+struct TwipRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// A tab index of kNoTab: the control takes no part in the tab order.
+inline constexpr int kNoTab = -1;
+
+struct Control {
+  std::string_view name;
+  ControlKind kind;
+  TwipRect rect;
+  std::string_view text;
+  Alignment alignment;
+  int tabIndex;
+};
+
+using enum ControlKind;
+using enum Alignment;
+
+inline constexpr std::array<Control, 19> kControls{{
+    // Value boxes: the names are the calculation's box names.
+    {"Z0", ValueBox, {2760, 240, 615, 285}, "50", Centre, 7},
+    {"dB", ValueBox, {5520, 240, 495, 285}, "3", Centre, 16},
+    {"R2", ValueBox, {3000, 960, 855, 285}, "18", Centre, 1},
+    {"R1", ValueBox, {2280, 1560, 975, 495}, "300", Centre, 2},
+    {"R3", ValueBox, {3600, 1560, 975, 495}, "300", Centre, 3},
+    {"Loss", ValueBox, {5760, 3000, 975, 285}, "", Left, 10},
+    {"Zin", ValueBox, {5760, 3480, 975, 285}, "", Left, 11},
+    // Command buttons.
+    {"Solve", CommandButton, {1080, 3000, 1815, 735}, "Solve for Exact Values", Centre, 0},
+    {"SolveMine",
+     CommandButton,
+     {3000, 3000, 1815, 735},
+     "Solve for MY values of R1  and R2",
+     Centre,
+     17},
+    // Labels; the one by the output shunt reads "R1" too, as in a symmetric pad.
+    {"Label1", TextLabel, {840, 240, 1935, 255}, "System Impedance (Ohms)", Left, 6},
+    {"Label7", TextLabel, {3720, 240, 1815, 255}, "Desired Attenuation (dB)", Left, 15},
+    {"Input", TextLabel, {840, 960, 495, 255}, "Input", Left, 4},
+    {"Label4", TextLabel, {3360, 720, 375, 255}, "R2", Left, 12},
+    {"Output", TextLabel, {5640, 960, 615, 255}, "Output", Left, 5},
+    {"Label5", TextLabel, {2040, 1680, 255, 255}, "R1", Left, 13},
+    {"Label6", TextLabel, {4680, 1680, 255, 255}, "R1", Left, 14},
+    {"Label2", TextLabel, {4920, 3000, 855, 255}, "Loss in dB", Left, 8},
+    {"Label3", TextLabel, {5040, 3480, 735, 255}, "Input Z", Left, 9},
+    // The banner along the bottom.
+    {"Image1", Picture, {360, 4200, 6690, 870}, "", Left, kNoTab},
+}};
+
+// The banner picture's natural size, in pixels.
+inline constexpr int kBannerWidth = 446;
+inline constexpr int kBannerHeight = 58;
+
+struct Line {
+  std::string_view name;
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+  int widthPixels;
+};
+
+// The schematic: conductors 2 pixels wide, ground symbols 1 pixel.
+inline constexpr std::array<Line, 14> kLines{{
+    {"Line1", 1320, 1080, 3120, 1080, 2},  // top conductor from the input to under R2
+    {"Line2", 3720, 1080, 5400, 1080, 2},  // from under R2 to the output
+    {"Line3", 2760, 1080, 2760, 1560, 2},  // down to R1
+    {"Line4", 4080, 1080, 4080, 1560, 2},  // down to R3
+    {"Line5", 2760, 2040, 2760, 2640, 2},  // from R1 to ground
+    {"Line6", 4080, 2040, 4080, 2640, 2},  // from R3 to ground
+    {"Line7", 3000, 2640, 2520, 2640, 1},  // ground bar under R1
+    {"Line8", 4320, 2640, 3840, 2640, 1},  // ground bar under R3
+    {"Line9", 2520, 2640, 2400, 2760, 1},  // ground hatches
+    {"Line10", 2760, 2640, 2640, 2760, 1},
+    {"Line11", 3000, 2640, 2880, 2760, 1},
+    {"Line12", 3840, 2640, 3720, 2760, 1},
+    {"Line13", 4080, 2640, 3960, 2760, 1},
+    {"Line14", 4320, 2640, 4200, 2760, 1},
+}};
+
+}  // namespace velnor::layout
