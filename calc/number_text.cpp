@@ -1,9 +1,12 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 #include "calc/checked_math.h"
@@ -40,6 +43,10 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
 struct ScannedNumber {
   bool found = false;
   std::size_t end = 0;
+  // The number as the user wrote it, and whether that is already in from_chars' own syntax
+  // (no '+' sign, no ',' mark), so it needs no rewriting.
+  std::string_view written;
+  bool plainSyntax = true;
   bool negative = false;
   std::string_view wholeDigits;
   std::string_view fractionDigits;
@@ -50,8 +57,10 @@ struct ScannedNumber {
 // The longest number that starts at `at`.
 ScannedNumber ScanNumber(std::string_view text, std::size_t at) {
   ScannedNumber number;
+  const std::size_t start = at;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
     number.negative = text[at] == '-';
+    number.plainSyntax = number.negative;
     ++at;
   }
   std::size_t wholeEnd = SkipDigits(text, at);
@@ -61,6 +70,7 @@ ScannedNumber ScanNumber(std::string_view text, std::size_t at) {
     std::size_t fractionEnd = SkipDigits(text, at + 1);
     number.fractionDigits = text.substr(at + 1, fractionEnd - at - 1);
     if (!number.wholeDigits.empty() || !number.fractionDigits.empty()) {
+      number.plainSyntax = number.plainSyntax && text[at] == '.';
       at = fractionEnd;
     }
   }
@@ -84,6 +94,7 @@ ScannedNumber ScanNumber(std::string_view text, std::size_t at) {
     }
   }
   number.end = at;
+  number.written = text.substr(start, at - start);
   return number;
 }
 
@@ -110,11 +121,10 @@ std::int64_t LeadingDecimalExponent(const ScannedNumber& number) {
   return exponent - static_cast<std::int64_t>(firstFraction) - 1;
 }
 
-// The double nearest to the scanned number.
-double ValueOf(const ScannedNumber& number) {
+// The scanned number rewritten in from_chars' syntax ('.' mark, no '+'), then read.
+std::errc ReadRewritten(const ScannedNumber& number, double& value) {
   std::string plain;
-  plain.reserve(number.wholeDigits.size() + number.fractionDigits.size() +
-                number.exponentDigits.size() + 5);
+  plain.reserve(number.written.size() + 1);
   if (number.negative) {
     plain += '-';
   }
@@ -127,8 +137,17 @@ double ValueOf(const ScannedNumber& number) {
     plain += number.exponentNegative ? "e-" : "e";
     plain += number.exponentDigits;
   }
+  return std::from_chars(plain.data(), plain.data() + plain.size(), value).ec;
+}
+
+// The double nearest to the scanned number.
+double ValueOf(const ScannedNumber& number) {
   double value = 0.0;
-  const std::errc error = std::from_chars(plain.data(), plain.data() + plain.size(), value).ec;
+  const std::string_view written = number.written;
+  const std::errc error =
+      number.plainSyntax
+          ? std::from_chars(written.data(), written.data() + written.size(), value).ec
+          : ReadRewritten(number, value);
   if (error == std::errc::result_out_of_range) {
     if (LeadingDecimalExponent(number) >= 0) {
       throw CalcError(CalcFailure::Overflow);
@@ -136,6 +155,31 @@ double ValueOf(const ScannedNumber& number) {
     return number.negative ? -0.0 : 0.0;
   }
   return value;
+}
+
+// Rounding in binary gives the same as rounding the shown decimal when the value is small and
+// not near a halfway point: the shown decimal and value × 10^places then differ by far less than
+// the distance to the halfway point, and the quotient is the double nearest the rounded decimal.
+// Nothing when that cannot be sure.
+std::optional<double> RoundedClearOfHalfway(double value, int places) {
+  constexpr std::array<double, 9> kPowersOfTen{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  // Below 1e9, value × 10^places is within 3e-7 of the shown decimal × 10^places.
+  constexpr double kLargestScaled = 1e9;
+  constexpr double kHalfwayMargin = 1e-6;
+  if (places < 0 || places >= static_cast<int>(kPowersOfTen.size())) {
+    return std::nullopt;
+  }
+  const double scale = kPowersOfTen[static_cast<std::size_t>(places)];
+  const double scaled = value * scale;
+  if (!(std::fabs(scaled) < kLargestScaled)) {
+    return std::nullopt;
+  }
+  const double fraction = std::fabs(scaled - std::trunc(scaled));
+  if (std::fabs(fraction - 0.5) < kHalfwayMargin) {
+    return std::nullopt;
+  }
+  const double units = std::round(scaled);
+  return units == 0.0 ? 0.0 : units / scale;
 }
 
 }  // namespace
@@ -176,8 +220,11 @@ double RoundTo(double value, int places) {
   if (places <= -kBeyondAnyDouble) {
     return 0.0;
   }
-  // The digits the number shows, d.ddd…e±x, and the power of ten x of the first one.
-  char shown[64];
+  if (const auto quick = RoundedClearOfHalfway(value, places)) {
+    return *quick;
+  }
+  // The digits the number shows, d.ddd…e±x: at most 17, and the power of ten x of the first.
+  char shown[32];
   char* shownEnd =
       std::to_chars(shown, shown + sizeof shown, value, std::chars_format::scientific).ptr;
   std::string_view text(shown, static_cast<std::size_t>(shownEnd - shown));
@@ -186,15 +233,18 @@ double RoundTo(double value, int places) {
     text.remove_prefix(1);
   }
   const std::size_t exponentAt = text.find('e');
-  std::string digits(text.substr(0, exponentAt));
-  if (digits.size() > 1) {
-    digits.erase(1, 1);  // the decimal point after the first digit
+  char digits[24];
+  std::int64_t count = 0;
+  for (char c : text.substr(0, exponentAt)) {
+    if (c != '.') {
+      digits[count++] = c;
+    }
   }
   int leadingExponent = 0;
   std::from_chars(text.data() + exponentAt + 1 + (text[exponentAt + 1] == '+'),
                   text.data() + text.size(), leadingExponent);
 
-  const std::int64_t shownPlaces = static_cast<std::int64_t>(digits.size()) - 1 - leadingExponent;
+  const std::int64_t shownPlaces = count - 1 - leadingExponent;
   if (shownPlaces <= places) {
     return value;
   }
@@ -203,29 +253,36 @@ double RoundTo(double value, int places) {
   if (kept < 0) {
     return 0.0;
   }
-  std::string rounded = digits.substr(0, static_cast<std::size_t>(kept));
-  if (digits[static_cast<std::size_t>(kept)] >= '5') {
-    std::size_t at = rounded.size();
-    while (at > 0 && rounded[at - 1] == '9') {
-      rounded[--at] = '0';
+  // rounded[0] for the sign, rounded[1] for a carry out of the first kept digit.
+  char rounded[48];
+  char* const firstKept = rounded + 2;
+  char* end = std::copy_n(digits, kept, firstKept);
+  char* start = firstKept;
+  if (digits[kept] >= '5') {
+    char* at = end;
+    while (at > firstKept && at[-1] == '9') {
+      *--at = '0';
     }
-    if (at == 0) {
-      rounded.insert(rounded.begin(), '1');
+    if (at == firstKept) {
+      *--start = '1';
     } else {
-      ++rounded[at - 1];
+      ++at[-1];
     }
   }
-  if (rounded.empty()) {
+  if (start == end) {
     return 0.0;
   }
+  if (negative) {
+    *--start = '-';
+  }
   // The kept digits counted in units of the last wanted place: rounded × 10^-places.
-  char exponent[16];
-  char* exponentEnd = std::to_chars(exponent, exponent + sizeof exponent, -places).ptr;
-  std::string result = negative ? "-" : "";
-  result += rounded;
-  result += 'e';
-  result.append(exponent, exponentEnd);
-  return StrictNumber(result);
+  *end++ = 'e';
+  end = std::to_chars(end, rounded + sizeof rounded, -places).ptr;
+  double result = 0.0;
+  if (std::from_chars(start, end, result).ec == std::errc::result_out_of_range) {
+    throw CalcError(CalcFailure::Overflow);
+  }
+  return result;
 }
 
 }  // namespace velnor

@@ -30,11 +30,12 @@ struct Reading {
 
 TEST(StrictNumber, ReadsWholeNumbersInAnyDecimalMark) {
   const std::vector<Reading> cases = {
-      {"50", 50},      {" 50 ", 50},  {"\t-3\t", -3},  {"+2", 2},
-      {".5", 0.5},     {"5.", 5},     {"1,5", 1.5},    {"17,61", 17.61},
-      {"-,25", -0.25}, {"1e3", 1000}, {"1E-3", 0.001}, {"2.5e+2", 250},
-      {"00012", 12},   {"1e-400", 0}, {"-1e-400", 0},  {"4.9e-324", 4.9e-324},
-      {"-0", 0},       {"0.000", 0},  {"1,5e1", 15},   {"300.0", 300},
+      {"50", 50},      {" 50 ", 50},   {"\t-3\t", -3},  {"+2", 2},
+      {".5", 0.5},     {"5.", 5},      {"1,5", 1.5},    {"17,61", 17.61},
+      {"-,25", -0.25}, {"1e3", 1000},  {"1E-3", 0.001}, {"2.5e+2", 250},
+      {"00012", 12},   {"1e-400", 0},  {"-1e-400", 0},  {"4.9e-324", 4.9e-324},
+      {"-0", 0},       {"0.000", 0},   {"1,5e1", 15},   {"300.0", 300},
+      {"-.25", -0.25}, {"-5.e1", -50}, {"+1e+2", 100},
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(StrictNumber(text), value) << '"' << text << '"';
@@ -223,6 +224,51 @@ TEST(RoundTo, GivesTheNearestTwoPlaceDecimalShownInFull) {
     const std::string text = NumberText(rounded);
     const auto mark = text.find('.');
     EXPECT_TRUE(mark == std::string::npos || text.size() - mark - 1 <= 2) << text;
+  }
+}
+
+// Rounds the shown decimal to two places by hand, digit by digit, for values shown in plain
+// decimal notation.
+double ShownRoundedByHand(double value) {
+  std::string text = NumberText(value);
+  const bool negative = text.front() == '-';
+  if (negative) {
+    text.erase(0, 1);
+  }
+  const std::size_t mark = text.find('.');
+  if (mark == std::string::npos || text.size() - mark - 1 <= 2) {
+    return value;
+  }
+  std::string hundredths = text.substr(0, mark) + text.substr(mark + 1, 2);
+  if (text[mark + 3] >= '5') {
+    std::size_t at = hundredths.size();
+    while (at > 0 && hundredths[at - 1] == '9') {
+      hundredths[--at] = '0';
+    }
+    if (at == 0) {
+      hundredths = "1" + hundredths;
+    } else {
+      ++hundredths[at - 1];
+    }
+  }
+  const double rounded = StrictNumber(hundredths + "e-2");
+  return negative && rounded != 0 ? -rounded : rounded;
+}
+
+TEST(RoundTo, AgreesWithRoundingTheShownDigitsByHand) {
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<long long> thousandths(-2'000'000'000'000LL, 2'000'000'000'000LL);
+  std::uniform_real_distribution<double> anywhere(-1e7, 1e7);
+  for (int i = 0; i < 200000; ++i) {
+    // Exact halfway decimals such as 2.675, and values near them, and values anywhere.
+    const double halfway = static_cast<double>(thousandths(random) / 10 * 10 + 5) / 1000;
+    const double beside = std::nextafter(halfway, i % 2 ? 1e300 : -1e300);
+    const double scale = std::pow(10.0, static_cast<double>(i % 12) - 4);
+    for (double value : {halfway, beside, anywhere(random) / scale}) {
+      if (std::fabs(value) >= 1e-5 && std::fabs(value) < 1e15) {
+        ASSERT_EQ(RoundTo(value, 2), ShownRoundedByHand(value)) << NumberText(value);
+      }
+    }
   }
 }
 
