@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. Window tests need no display.
+# Sets up, builds and runs every test, three times over:
+#   build/           the ordinary build: calculations and window (no display needed);
+#   build-sanitize/  the same tests under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   build-fuzz/      the fuzzers (clang, libFuzzer), each for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${VELNOR_BUILD_DIR:-$root/build}
 
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+bash "$root/scripts/setup.sh" clang libclang-rt-14-dev
+
+stage() {
+  local folder=$1
+  shift
+  echo "== $folder"
+  VELNOR_BUILD_DIR="$root/$folder" bash "$root/scripts/build.sh" "$@"
+  ctest --test-dir "$root/$folder" --output-on-failure --parallel "$(nproc)"
+}
+
+stage build
+stage build-sanitize -DVELNOR_SANITIZE=ON
+stage build-fuzz -DVELNOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++

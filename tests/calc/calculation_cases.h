@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "calc/attenuator.h"
@@ -49,6 +50,10 @@ inline std::string Describe(const Ending& ending) {
     text += BoxName(*ending.box);
   }
   return text;
+}
+
+inline void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << Describe(ending);
 }
 
 // All seven boxes, compared in one go so a failure shows every text.

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "tests/calc/box_changes.h"
 #include "window/control_table.h"
 #include "window/twips.h"
 #include "window/wrapping_button.h"
@@ -342,6 +343,35 @@ class CalculatorWindowTest : public QObject {
     setTexts(*window,
              {{"dB", "6"}, {"Z0", "50"}, {"R1", "150.48"}, {"R2", "37.35"}, {"R3", "150.48"}});
     QVERIFY(!click(*window, button).shown);
+  }
+
+  void hostileTextsNeverBreakTheCalculator() {
+    auto window = openWindow();
+    FormFields& fields = window->formFields();
+    const testing::BoxSnapshot initial = testing::Snapshot(fields);
+    auto tryBoth = [&](const std::vector<Box>& boxes, const std::string& hostile) {
+      for (const QString button : {"Solve", "SolveMine"}) {
+        for (Box box : kAllBoxes) {
+          fields.write(box, initial[static_cast<std::size_t>(box)]);
+        }
+        for (Box box : boxes) {
+          fields.write(box, hostile);
+        }
+        const testing::BoxSnapshot before = testing::Snapshot(fields);
+        const Report report = click(*window, button);
+        const auto failure = report.shown ? std::optional(CalcFailure::TypeMismatch) : std::nullopt;
+        const auto broken =
+            testing::BrokenRule(button == "Solve", before, testing::Snapshot(fields), failure);
+        QVERIFY2(!broken, qPrintable(button + ": " + QString::fromStdString(broken.value_or(""))));
+        QVERIFY(window->isVisible());
+      }
+    };
+    for (const std::string& hostile : testing::HostileTexts()) {
+      tryBoth(std::vector<Box>(kAllBoxes.begin(), kAllBoxes.end()), hostile);
+      for (Box box : kAllBoxes) {
+        tryBoth({box}, hostile);
+      }
+    }
   }
 };
 

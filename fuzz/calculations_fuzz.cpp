@@ -1,0 +1,58 @@
+// The design and the analysis on seven arbitrary box texts.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "calc/attenuator.h"
+#include "tests/calc/box_changes.h"
+
+namespace {
+
+using velnor::Box;
+
+// The input is the seven texts in box order, separated by new lines (a box holds one line);
+// missing ones are empty. The first byte chooses the calculation.
+velnor::MemoryFormFields FieldsFrom(std::string_view input) {
+  velnor::MemoryFormFields fields;
+  for (Box box : velnor::kAllBoxes) {
+    const std::size_t end = input.find('\n');
+    fields.write(box, input.substr(0, end));
+    input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+  }
+  return fields;
+}
+
+void Check(bool design, velnor::MemoryFormFields fields) {
+  const auto before = velnor::testing::Snapshot(fields);
+  std::optional<velnor::CalcFailure> failure;
+  try {
+    (design ? velnor::Solve : velnor::SolveMine)(fields);
+  } catch (const velnor::CalcError& error) {
+    failure = error.kind();
+  }
+  if (auto broken =
+          velnor::testing::BrokenRule(design, before, velnor::testing::Snapshot(fields), failure)) {
+    std::fprintf(stderr, "%s: %s\n", design ? "Solve" : "SolveMine", broken->c_str());
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  const velnor::MemoryFormFields fields =
+      FieldsFrom(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  Check(data[0] % 2 == 0, fields);
+  // A design followed by the analysis of what it left, as a user clicks.
+  velnor::MemoryFormFields designed = fields;
+  try {
+    velnor::Solve(designed);
+  } catch (const velnor::CalcError&) {
+  }
+  Check(false, designed);
+  return 0;
+}

@@ -1,0 +1,87 @@
+// Any text through both reads, any double through NumberText and RoundTo.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "calc/attenuator.h"
+#include "tests/calc/box_changes.h"
+
+namespace {
+
+using velnor::CalcError;
+using velnor::CalcFailure;
+
+void Require(bool holds) {
+  if (!holds) {
+    std::abort();
+  }
+}
+
+bool Same(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// A read's outcome: its value, or its failure.
+struct Read {
+  double value = 0;
+  bool failed = false;
+  CalcFailure kind = CalcFailure::TypeMismatch;
+};
+
+template <typename Reader>
+Read Try(Reader reader, std::string_view text) {
+  try {
+    return {reader(text)};
+  } catch (const CalcError& error) {
+    return {0, true, error.kind()};
+  }
+}
+
+void CheckReads(std::string_view text) {
+  const Read leading = Try(velnor::LeadingNumber, text);
+  Require(!leading.failed || leading.kind == CalcFailure::Overflow);
+  Require(leading.failed || std::isfinite(leading.value));
+  const Read strict = Try(velnor::StrictNumber, text);
+  if (!strict.failed) {
+    Require(std::isfinite(strict.value));
+    Require(!leading.failed && Same(leading.value, strict.value));
+  } else if (strict.kind == CalcFailure::Overflow) {
+    Require(leading.failed);
+  } else {
+    Require(strict.kind == CalcFailure::TypeMismatch);
+  }
+}
+
+void CheckNumber(double value, int places) {
+  if (!std::isfinite(value)) {
+    return;
+  }
+  const std::string text = velnor::NumberText(value);
+  const double shown = value == 0.0 ? 0.0 : value;
+  Require(Same(velnor::StrictNumber(text), shown));
+  Require(Same(velnor::LeadingNumber(text), shown));
+  Require(velnor::testing::IsFiniteNumberText(text));
+
+  const double rounded = velnor::RoundTo(value, places);
+  Require(std::isfinite(rounded));
+  Require(std::fabs(rounded - value) <=
+          0.5 * std::pow(10.0, -places) * (1 + 1e-12) + std::fabs(value) * 1e-15);
+  if (places == 2) {
+    Require(velnor::testing::HasAtMostTwoPlaces(velnor::NumberText(rounded)));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CheckReads(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (size >= sizeof(double) + 1) {
+    double value;
+    std::memcpy(&value, data, sizeof value);
+    CheckNumber(value, data[sizeof value] % 8 == 0 ? data[sizeof value] % 24 : 2);
+  }
+  return 0;
+}
