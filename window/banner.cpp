@@ -56,7 +56,6 @@ void Banner::paintEvent(QPaintEvent*) {
   // The name, and what the calculator is for.
   QFont title = font();
   title.setPixelSize(21);
-  title.setBold(true);
   painter.setFont(title);
   painter.setPen(ink);
   painter.drawText(QRectF(124, 6, 310, 28), Qt::AlignLeft | Qt::AlignVCenter, "Velnor Calculator");
