@@ -130,9 +130,22 @@ bool CalculatorWindow::captionsFitAt(double scale) const {
 }
 
 double CalculatorWindow::fittingScale() const {
-  // Grow by about a pixel of window width at a time: the smallest scale that fits.
-  const double step = layout::kTwipsPerPixel / layout::kClientWidth;
+  // No scale below this fits: a label or box would be narrower or lower than its text even with
+  // its edges rounded outwards.
   double scale = 1.0;
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const layout::TwipRect& twips = kControls[i].rect;
+    QSize needed;
+    if (kControls[i].kind == ControlKind::TextLabel) {
+      needed = controls_[i]->sizeHint();
+    } else if (kControls[i].kind == ControlKind::ValueBox) {
+      needed = QSize(0, controls_[i]->minimumSizeHint().height());
+    }
+    scale = std::max({scale, (needed.width() - 1) * layout::kTwipsPerPixel / twips.width,
+                      (needed.height() - 1) * layout::kTwipsPerPixel / twips.height});
+  }
+  // From there, grow by about a pixel of window width at a time: the smallest scale that fits.
+  const double step = layout::kTwipsPerPixel / layout::kClientWidth;
   while (!captionsFitAt(scale) && scale < kLargestScale) {
     scale += step;
   }
