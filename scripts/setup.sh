@@ -3,7 +3,8 @@
 # Extra package names may be given as arguments.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core "$@")
+packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

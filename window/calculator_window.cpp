@@ -1,5 +1,6 @@
 #include "window/calculator_window.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -40,6 +41,11 @@ constexpr double kLargestScale = 6.0;
 CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(TextOf(layout::kWindowName));
   setWindowTitle(TextOf(layout::kCaption));
+  QIcon icon;
+  for (const char* size : {"48", "128", "256"}) {
+    icon.addFile(QString(":/icons/velnor-%1.png").arg(size));
+  }
+  setWindowIcon(icon);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -85,6 +91,18 @@ void CalculatorWindow::createControls() {
     }
     widget->setObjectName(TextOf(control.name));
     controls_[i] = widget;
+  }
+
+  for (const layout::Spoken& spoken : layout::kSpoken) {
+    QWidget* widget = controls_[IndexOf(spoken.control)];
+    widget->setAccessibleName(TextOf(spoken.name));
+    widget->setAccessibleDescription(TextOf(spoken.description));
+  }
+  // Each label names its box for assistive technology; the tab order is left as it is.
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (!kControls[i].standsBy.empty()) {
+      static_cast<QLabel*>(controls_[i])->setBuddy(controls_[IndexOf(kControls[i].standsBy)]);
+    }
   }
 
   std::array<QLineEdit*, kAllBoxes.size()> boxes{};

@@ -32,6 +32,7 @@ struct Control {
   std::string_view text;
   Alignment alignment;
   int tabIndex;
+  std::string_view standsBy = {};  // for a label: the box it names
 };
 
 using enum ControlKind;
@@ -55,17 +56,43 @@ inline constexpr std::array<Control, 19> kControls{{
      Centre,
      17},
     // Labels; the one by the output shunt reads "R1" too, as in a symmetric pad.
-    {"Label1", TextLabel, {840, 240, 1935, 255}, "System Impedance (Ohms)", Left, 6},
-    {"Label7", TextLabel, {3720, 240, 1815, 255}, "Desired Attenuation (dB)", Left, 15},
+    {"Label1", TextLabel, {840, 240, 1935, 255}, "System Impedance (Ohms)", Left, 6, "Z0"},
+    {"Label7", TextLabel, {3720, 240, 1815, 255}, "Desired Attenuation (dB)", Left, 15, "dB"},
     {"Input", TextLabel, {840, 960, 495, 255}, "Input", Left, 4},
-    {"Label4", TextLabel, {3360, 720, 375, 255}, "R2", Left, 12},
+    {"Label4", TextLabel, {3360, 720, 375, 255}, "R2", Left, 12, "R2"},
     {"Output", TextLabel, {5640, 960, 615, 255}, "Output", Left, 5},
-    {"Label5", TextLabel, {2040, 1680, 255, 255}, "R1", Left, 13},
-    {"Label6", TextLabel, {4680, 1680, 255, 255}, "R1", Left, 14},
-    {"Label2", TextLabel, {4920, 3000, 855, 255}, "Loss in dB", Left, 8},
-    {"Label3", TextLabel, {5040, 3480, 735, 255}, "Input Z", Left, 9},
+    {"Label5", TextLabel, {2040, 1680, 255, 255}, "R1", Left, 13, "R1"},
+    {"Label6", TextLabel, {4680, 1680, 255, 255}, "R1", Left, 14, "R3"},
+    {"Label2", TextLabel, {4920, 3000, 855, 255}, "Loss in dB", Left, 8, "Loss"},
+    {"Label3", TextLabel, {5040, 3480, 735, 255}, "Input Z", Left, 9, "Zin"},
     // The banner along the bottom.
     {"Image1", Picture, {360, 4200, 6690, 870}, "", Left, kNoTab},
+}};
+
+// What a screen reader says of each box, button and picture: its name and what it is for.
+struct Spoken {
+  std::string_view control;
+  std::string_view name;
+  std::string_view description;
+};
+
+inline constexpr std::array<Spoken, 10> kSpoken{{
+    {"Z0", "System impedance, ohms",
+     "The impedance of the source and of the load between which the pad sits."},
+    {"dB", "Desired attenuation, dB", "The attenuation the pad is designed for, at most 40 dB."},
+    {"R2", "Series resistance R2, ohms", "The resistor in series from input to output."},
+    {"R1", "Input shunt resistance R1, ohms", "The resistor from the input to ground."},
+    {"R3", "Output shunt resistance R3, ohms",
+     "The resistor from the output to ground; equal to R1 in a symmetric pad."},
+    {"Loss", "Level ratio, dB",
+     "The output level relative to the input; negative for a pad that attenuates."},
+    {"Zin", "Input impedance, ohms",
+     "The impedance at the input with the output terminated by the system impedance."},
+    {"Solve", "Solve for exact values",
+     "Designs the matched pad for the system impedance and the desired attenuation."},
+    {"SolveMine", "Solve for my values of R1 and R2",
+     "Analyses the resistor values in the boxes: input impedance and level ratio."},
+    {"Image1", "Velnor Calculator", "Banner: a pi-network attenuator."},
 }};
 
 // The banner picture's natural size, in pixels.

@@ -212,6 +212,39 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   }
 
+  void screenReadersHearWhatEachControlHolds() {
+    auto window = openWindow();
+    for (const auto& spoken : layout::kSpoken) {
+      const auto* widget = control<QWidget>(
+          *window, QString::fromUtf8(spoken.control.data(), spoken.control.size()));
+      QCOMPARE(widget->accessibleName(), QString::fromUtf8(spoken.name.data(), spoken.name.size()));
+      QVERIFY(!widget->accessibleDescription().isEmpty());
+    }
+    QCOMPARE(control<QWidget>(*window, "R1")->accessibleName(),
+             QString("Input shunt resistance R1, ohms"));
+    QCOMPARE(control<QWidget>(*window, "dB")->accessibleName(), QString("Desired attenuation, dB"));
+    // Every box and button is spoken for, and every label names its box.
+    for (const auto& c : kControls) {
+      const QWidget* widget = control<QWidget>(*window, NameOf(c));
+      if (c.kind == ControlKind::ValueBox || c.kind == ControlKind::CommandButton) {
+        QVERIFY2(!widget->accessibleName().isEmpty(), c.name.data());
+      }
+      if (c.kind == ControlKind::TextLabel && !c.standsBy.empty()) {
+        QCOMPARE(static_cast<const QLabel*>(widget)->buddy()->objectName(),
+                 QString::fromUtf8(c.standsBy.data(), c.standsBy.size()));
+      }
+    }
+    QCOMPARE(control<QLabel>(*window, "Label6")->buddy(), control<QWidget>(*window, "R3"));
+  }
+
+  void theWindowShowsTheApplicationIcon() {
+    auto window = openWindow();
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (int side : {48, 128, 256}) {
+      QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+  }
+
   void tabCyclesTheBoxesAndButtonsInTheirOrder() {
     auto window = openWindow();
     QCOMPARE(QApplication::focusWidget(), control<QWidget>(*window, "Solve"));
