@@ -392,6 +392,7 @@ class CalculatorWindowTest : public QObject {
         }
         const testing::BoxSnapshot before = testing::Snapshot(fields);
         const Report report = click(*window, button);
+        // The rules ask only whether the calculation failed, not how.
         const auto failure = report.shown ? std::optional(CalcFailure::TypeMismatch) : std::nullopt;
         const auto broken =
             testing::BrokenRule(button == "Solve", before, testing::Snapshot(fields), failure);
