@@ -17,5 +17,5 @@ stage() {
 }
 
 stage build
-stage build-sanitize -DVELNOR_SANITIZE=ON
+stage build-sanitize -DVELNOR_SANITIZE=ON -DVELNOR_BENCH=OFF
 stage build-fuzz -DVELNOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
