@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev "$@")
+  desktop-file-utils appstream dpkg-dev file "$@")
 
 missing=()
 for package in "${packages[@]}"; do
