@@ -53,7 +53,6 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {
   scale_ = fittingScale();
   placeControls();
   chainTabOrder();
-  controls_[IndexOf("Solve")]->setFocus();
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -192,6 +191,8 @@ void CalculatorWindow::chainTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(controls_[order[i - 1]], controls_[order[i]]);
   }
+  // The window opens with the focus on the first control in the tab order.
+  controls_[order.front()]->setFocus();
 }
 
 void CalculatorWindow::paintEvent(QPaintEvent*) {

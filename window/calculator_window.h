@@ -32,7 +32,7 @@ class CalculatorWindow : public QWidget {
   bool captionsFitAt(double scale) const;
   double fittingScale() const;
   void placeControls();
-  void chainTabOrder();
+  void chainTabOrder();  // and focus the first control in it
   void runCalculation(void (*calculation)(FormFields&));
 
   std::array<QWidget*, layout::kControls.size()> controls_{};
