@@ -22,6 +22,10 @@ class CalculatorWindow : public QWidget {
   // stands, larger where captions would otherwise be clipped.
   double layoutScale() const { return scale_; }
 
+  // Whether at `scale` every label's caption fits its label, every button's caption its button on
+  // at most two lines, and every box's text its box, in the application's font.
+  bool captionsFitAt(double scale) const;
+
   FormFields& formFields();
 
  protected:
@@ -29,7 +33,6 @@ class CalculatorWindow : public QWidget {
 
  private:
   void createControls();
-  bool captionsFitAt(double scale) const;
   double fittingScale() const;
   void placeControls();
   void chainTabOrder();  // and focus the first control in it

@@ -146,25 +146,13 @@ class CalculatorWindowTest : public QObject {
   void theDefaultFontFitsAtTheSmallestScale() {
     auto window = openWindow();
     const double scale = window->layoutScale();
-    QVERIFY(scale >= 1.0);
+    QVERIFY(window->captionsFitAt(scale));
     // One pixel of window width less and something would no longer fit.
     if (scale > 1.0) {
-      const double smaller = scale - 15.0 / layout::kClientWidth;
-      bool somethingClips = false;
-      for (const auto& c : kControls) {
-        const QSize room = layout::ToPixels(c.rect, smaller).size();
-        const QWidget* widget = control<QWidget>(*window, NameOf(c));
-        if (c.kind == ControlKind::TextLabel) {
-          somethingClips |= widget->sizeHint().width() > room.width() ||
-                            widget->sizeHint().height() > room.height();
-        } else if (c.kind == ControlKind::ValueBox) {
-          somethingClips |= widget->minimumSizeHint().height() > room.height();
-        } else if (c.kind == ControlKind::CommandButton) {
-          somethingClips |= !static_cast<const WrappingButton*>(widget)->captionFits(room, 2);
-        }
-      }
-      QVERIFY2(somethingClips, qPrintable(QString::number(scale)));
+      QVERIFY(!window->captionsFitAt(scale - 15.0 / layout::kClientWidth));
     }
+    // The check itself: a window an eighth of the size clips, at any font.
+    QVERIFY(!window->captionsFitAt(scale / 8));
   }
 
   void controlsStartWithTheirTextsAndAlignment() {
