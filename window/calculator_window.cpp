@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "calc/calculations.h"
@@ -161,8 +162,10 @@ double CalculatorWindow::fittingScale() const {
     scale = std::max({scale, (needed.width() - 1) * layout::kTwipsPerPixel / twips.width,
                       (needed.height() - 1) * layout::kTwipsPerPixel / twips.height});
   }
-  // From there, grow by about a pixel of window width at a time: the smallest scale that fits.
+  // From the step at or below there, grow by about a pixel of window width at a time: the
+  // smallest scale that fits.
   const double step = layout::kTwipsPerPixel / layout::kClientWidth;
+  scale = 1.0 + std::floor((scale - 1.0) / step) * step;
   while (!captionsFitAt(scale) && scale < kLargestScale) {
     scale += step;
   }
