@@ -1,5 +1,6 @@
 # Builds the Debian package into OUT and fails unless its control data depends on the Qt 6
-# libraries the program links. CONFIG: the build's CPackConfig.cmake.
+# libraries the program links and on the platform plugins it loads. CONFIG: the build's
+# CPackConfig.cmake.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CMAKE_CPACK_COMMAND} --config ${CONFIG} -B ${OUT}
                 OUTPUT_QUIET RESULT_VARIABLE result)
@@ -21,4 +22,7 @@ foreach(library libqt6core6 libqt6gui6 libqt6widgets6)
     message(FATAL_ERROR "the package does not depend on ${library}:\n${control}")
   endif()
 endforeach()
+if(NOT control MATCHES "(^|[ ,])qt6-qpa-plugins([ ,\n]|$)")
+  message(FATAL_ERROR "the package does not depend on qt6-qpa-plugins:\n${control}")
+endif()
 message(STATUS "${control}")
