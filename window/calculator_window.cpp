@@ -42,8 +42,11 @@ constexpr double kLargestScale = 6.0;
 CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(TextOf(layout::kWindowName));
   setWindowTitle(TextOf(layout::kCaption));
+  // The sizes a window manager draws a window's icon at; the launcher's larger sizes come from
+  // the installed icon theme. Each file is decoded as the window opens, and on X11 each size is
+  // sent to the server, so the largest is left out here.
   QIcon icon;
-  for (const char* size : {"48", "128", "256"}) {
+  for (const char* size : {"48", "128"}) {
     icon.addFile(QString(":/icons/velnor-%1.png").arg(size));
   }
   setWindowIcon(icon);

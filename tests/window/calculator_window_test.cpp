@@ -228,7 +228,7 @@ class CalculatorWindowTest : public QObject {
   void theWindowShowsTheApplicationIcon() {
     auto window = openWindow();
     const QList<QSize> sizes = window->windowIcon().availableSizes();
-    for (int side : {48, 128, 256}) {
+    for (int side : {48, 128}) {
       QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
   }
