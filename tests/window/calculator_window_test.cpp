@@ -151,6 +151,11 @@ class CalculatorWindowTest : public QObject {
     if (scale > 1.0) {
       QVERIFY(!window->captionsFitAt(scale - 15.0 / layout::kClientWidth));
     }
+    // Nor does any smaller drawing, a pixel of window width at a time from the exact one.
+    for (int pixels = 0; 1.0 + pixels * 15.0 / layout::kClientWidth < scale; ++pixels) {
+      const double smaller = 1.0 + pixels * 15.0 / layout::kClientWidth;
+      QVERIFY2(!window->captionsFitAt(smaller), qPrintable(QString::number(smaller)));
+    }
     // The check itself: a window an eighth of the size clips, at any font.
     QVERIFY(!window->captionsFitAt(scale / 8));
   }
