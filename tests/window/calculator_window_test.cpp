@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "tests/calc/box_changes.h"
@@ -147,13 +148,16 @@ class CalculatorWindowTest : public QObject {
     auto window = openWindow();
     const double scale = window->layoutScale();
     QVERIFY(window->captionsFitAt(scale));
+    // About one pixel of window width.
+    const double pixelStep = layout::kTwipsPerPixel / layout::kClientWidth;
     // One pixel of window width less and something would no longer fit.
     if (scale > 1.0) {
-      QVERIFY(!window->captionsFitAt(scale - 15.0 / layout::kClientWidth));
+      QVERIFY(!window->captionsFitAt(scale - pixelStep));
     }
     // Nor does any smaller drawing, a pixel of window width at a time from the exact one.
-    for (int pixels = 0; 1.0 + pixels * 15.0 / layout::kClientWidth < scale; ++pixels) {
-      const double smaller = 1.0 + pixels * 15.0 / layout::kClientWidth;
+    const long stepsAboveExact = std::lround((scale - 1.0) / pixelStep);
+    for (long steps = 0; steps < stepsAboveExact; ++steps) {
+      const double smaller = 1.0 + steps * pixelStep;
       QVERIFY2(!window->captionsFitAt(smaller), qPrintable(QString::number(smaller)));
     }
     // The check itself: a window an eighth of the size clips, at any font.
