@@ -146,10 +146,10 @@ double FromChars(std::string_view text) {
 }
 
 void StrictNumber(benchmark::State& state) {
-  ReadTexts(state, velnor::StrictNumber);
+  ReadTexts(state, [](std::string_view text) { return velnor::StrictNumber(text); });
 }
 void LeadingNumber(benchmark::State& state) {
-  ReadTexts(state, velnor::LeadingNumber);
+  ReadTexts(state, [](std::string_view text) { return velnor::LeadingNumber(text); });
 }
 void ReadFloor(benchmark::State& state) {
   ReadTexts(state, FromChars);

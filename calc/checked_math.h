@@ -43,6 +43,11 @@ inline double Pow(double base, double exponent) {
   return Checked(std::pow(base, exponent));
 }
 
+// e^x − 1, exact for small x where e^x − 1 would lose its digits.
+inline double ExpMinus1(double x) {
+  return Checked(std::expm1(x));
+}
+
 // The natural logarithm; only positive values have one.
 inline double Ln(double x) {
   if (!(x > 0.0)) {

@@ -25,6 +25,8 @@ class FormFields {
   virtual ~FormFields() = default;
   virtual std::string read(Box box) const = 0;
   virtual void write(Box box, std::string_view text) = 0;
+  // The user's decimal mark, '.' or ',': every box is read and written with it.
+  virtual char decimalMark() const { return '.'; }
 };
 
 // Seven texts held in memory, for running the calculations without a window.
@@ -35,9 +37,12 @@ class MemoryFormFields final : public FormFields {
 
   std::string read(Box box) const override;
   void write(Box box, std::string_view text) override;
+  char decimalMark() const override { return decimalMark_; }
+  void setDecimalMark(char mark) { decimalMark_ = mark; }
 
  private:
   std::array<std::string, kAllBoxes.size()> texts_;
+  char decimalMark_ = '.';
 };
 
 }  // namespace velnor

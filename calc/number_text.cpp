@@ -10,151 +10,99 @@
 #include <system_error>
 
 #include "calc/checked_math.h"
+#include "calc/number_scan.h"
 
 namespace velnor {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsDecimalMark(char c) {
-  return c == '.' || c == ',';
-}
-
-std::size_t SkipBlanks(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsBlank(text[at])) {
+// The plain form that needs no rewriting: an optional '-', digits, perhaps a '.' with digits,
+// perhaps an exponent, and nothing else. Most box texts, and everything the calculations write
+// with a '.' mark, are in it; from_chars reads them in place.
+bool IsPlain(std::string_view text, char decimalMark) {
+  std::size_t at = text.starts_with('-') ? 1 : 0;
+  const std::size_t wholeAt = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
     ++at;
   }
-  return at;
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsDigit(text[at])) {
-    ++at;
+  const std::size_t wholeDigits = at - wholeAt;
+  if (wholeDigits == 0) {
+    return false;
   }
-  return at;
-}
-
-// The parts of a number found in a text; `end` is where it stops, `found` false when there is
-// no number at that place.
-struct ScannedNumber {
-  bool found = false;
-  std::size_t end = 0;
-  // The number as the user wrote it, and whether that is already in from_chars' own syntax
-  // (no '+' sign, no ',' mark), so it needs no rewriting.
-  std::string_view written;
-  bool plainSyntax = true;
-  bool negative = false;
-  std::string_view wholeDigits;
-  std::string_view fractionDigits;
-  bool exponentNegative = false;
-  std::string_view exponentDigits;
-};
-
-// The longest number that starts at `at`.
-ScannedNumber ScanNumber(std::string_view text, std::size_t at) {
-  ScannedNumber number;
-  const std::size_t start = at;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    number.negative = text[at] == '-';
-    number.plainSyntax = number.negative;
-    ++at;
-  }
-  std::size_t wholeEnd = SkipDigits(text, at);
-  number.wholeDigits = text.substr(at, wholeEnd - at);
-  at = wholeEnd;
-  if (at < text.size() && IsDecimalMark(text[at])) {
-    std::size_t fractionEnd = SkipDigits(text, at + 1);
-    number.fractionDigits = text.substr(at + 1, fractionEnd - at - 1);
-    if (!number.wholeDigits.empty() || !number.fractionDigits.empty()) {
-      number.plainSyntax = number.plainSyntax && text[at] == '.';
-      at = fractionEnd;
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t fractionAt = ++at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      ++at;
+    }
+    // "1.000" for a user whose decimal mark is ',' groups threes: the scanner decides.
+    const bool groupable = wholeDigits <= 3 && text[wholeAt] != '0';
+    if (at == fractionAt ||
+        (scan::UserMark(decimalMark) == ',' && groupable && at - fractionAt == 3)) {
+      return false;
     }
   }
-  if (number.wholeDigits.empty() && number.fractionDigits.empty()) {
-    return number;
-  }
-  number.found = true;
-  // An exponent counts only with at least one digit: "1e" is the number 1 followed by a letter.
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    std::size_t digitsAt = at + 1;
-    bool negative = false;
-    if (digitsAt < text.size() && (text[digitsAt] == '+' || text[digitsAt] == '-')) {
-      negative = text[digitsAt] == '-';
-      ++digitsAt;
+    ++at;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+      ++at;
     }
-    std::size_t exponentEnd = SkipDigits(text, digitsAt);
-    if (exponentEnd > digitsAt) {
-      number.exponentNegative = negative;
-      number.exponentDigits = text.substr(digitsAt, exponentEnd - digitsAt);
-      at = exponentEnd;
+    const std::size_t exponentAt = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      ++at;
+    }
+    if (at == exponentAt) {
+      return false;
     }
   }
-  number.end = at;
-  number.written = text.substr(start, at - start);
-  return number;
+  return at == text.size();
 }
 
-// The power of ten of the number's first significant digit, saturated far beyond any double's
-// range; only its sign is needed to tell an overflow from an underflow.
-std::int64_t LeadingDecimalExponent(const ScannedNumber& number) {
-  constexpr std::int64_t kFar = std::int64_t{1} << 40;
-  std::int64_t exponent = 0;
-  for (char digit : number.exponentDigits) {
-    exponent = exponent * 10 + (digit - '0');
-    if (exponent > kFar) {
-      exponent = kFar;
-      break;
-    }
+// The double nearest to digits × 10^exponent: an Overflow beyond the range of a double, 0 (with
+// its sign) below it.
+double ValueOf(const scan::Number& number) {
+  const std::size_t first = number.digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    return number.negative ? -0.0 : 0.0;
   }
-  if (number.exponentNegative) {
-    exponent = -exponent;
+  const std::string_view significant = std::string_view(number.digits).substr(first);
+  // The power of ten of the first significant digit.
+  const std::int64_t leading = number.exponent + static_cast<std::int64_t>(significant.size()) - 1;
+  // No double lies beyond 10^309 or, other than 0, below 10^-325.
+  constexpr std::int64_t kBeyondAnyDouble = 400;
+  if (leading > kBeyondAnyDouble) {
+    throw CalcError(CalcFailure::Overflow);
   }
-  std::size_t firstWhole = number.wholeDigits.find_first_not_of('0');
-  if (firstWhole != std::string_view::npos) {
-    return exponent + static_cast<std::int64_t>(number.wholeDigits.size() - firstWhole) - 1;
+  if (leading < -kBeyondAnyDouble) {
+    return number.negative ? -0.0 : 0.0;
   }
-  std::size_t firstFraction = number.fractionDigits.find_first_not_of('0');
-  return exponent - static_cast<std::int64_t>(firstFraction) - 1;
-}
-
-// The scanned number rewritten in from_chars' syntax ('.' mark, no '+'), then read.
-std::errc ReadRewritten(const ScannedNumber& number, double& value) {
-  std::string plain;
-  plain.reserve(number.written.size() + 1);
+  std::string decimal;
+  decimal.reserve(significant.size() + 24);
   if (number.negative) {
-    plain += '-';
+    decimal += '-';
   }
-  plain += number.wholeDigits.empty() ? std::string_view("0") : number.wholeDigits;
-  if (!number.fractionDigits.empty()) {
-    plain += '.';
-    plain += number.fractionDigits;
-  }
-  if (!number.exponentDigits.empty()) {
-    plain += number.exponentNegative ? "e-" : "e";
-    plain += number.exponentDigits;
-  }
-  return std::from_chars(plain.data(), plain.data() + plain.size(), value).ec;
-}
-
-// The double nearest to the scanned number.
-double ValueOf(const ScannedNumber& number) {
+  decimal += significant;
+  decimal += 'e';
+  char exponent[24];
+  decimal.append(exponent,
+                 std::to_chars(exponent, exponent + sizeof exponent, number.exponent).ptr);
   double value = 0.0;
-  const std::string_view written = number.written;
-  const std::errc error =
-      number.plainSyntax
-          ? std::from_chars(written.data(), written.data() + written.size(), value).ec
-          : ReadRewritten(number, value);
-  if (error == std::errc::result_out_of_range) {
-    if (LeadingDecimalExponent(number) >= 0) {
+  if (std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec ==
+      std::errc::result_out_of_range) {
+    if (leading >= 0) {
       throw CalcError(CalcFailure::Overflow);
     }
     return number.negative ? -0.0 : 0.0;
   }
   return value;
+}
+
+// A text in the plain form, read in place; nothing where it is not, or lies out of range.
+std::optional<double> PlainValue(std::string_view text, char decimalMark) {
+  double value = 0.0;
+  if (IsPlain(text, decimalMark) &&
+      std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) {
+    return value;
+  }
+  return std::nullopt;
 }
 
 // Rounding in binary gives the same as rounding the shown decimal when the value is small and
@@ -184,20 +132,26 @@ std::optional<double> RoundedClearOfHalfway(double value, int places) {
 
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
-  ScannedNumber number = ScanNumber(text, SkipBlanks(text, 0));
+double LeadingNumber(std::string_view text, char decimalMark) {
+  if (const auto plain = PlainValue(text, decimalMark)) {
+    return *plain;
+  }
+  const scan::Number number = scan::ScanNumber(text, scan::SkipLeadingBlanks(text), decimalMark);
   return number.found ? ValueOf(number) : 0.0;
 }
 
-double StrictNumber(std::string_view text) {
-  ScannedNumber number = ScanNumber(text, SkipBlanks(text, 0));
-  if (!number.found || SkipBlanks(text, number.end) != text.size()) {
+double StrictNumber(std::string_view text, char decimalMark) {
+  if (const auto plain = PlainValue(text, decimalMark)) {
+    return *plain;
+  }
+  const scan::Number number = scan::ScanNumber(text, scan::SkipLeadingBlanks(text), decimalMark);
+  if (!number.found || !scan::OnlyBlanksFrom(text, number.end)) {
     throw CalcError(CalcFailure::TypeMismatch);
   }
   return ValueOf(number);
 }
 
-std::string NumberText(double value) {
+std::string NumberText(double value, char decimalMark) {
   Checked(value);
   if (value == 0.0) {
     return "0";
@@ -207,6 +161,9 @@ std::string NumberText(double value) {
                                                             : std::chars_format::scientific;
   char text[64];
   char* end = std::to_chars(text, text + sizeof text, value, format).ptr;
+  if (scan::UserMark(decimalMark) == ',') {
+    std::replace(text, end, '.', ',');
+  }
   return std::string(text, end);
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "calc/box_numbers.h"
 #include "calc/calculations.h"
 #include "calc/checked_math.h"
@@ -11,21 +14,32 @@ void Solve(FormFields& fields) {
     fields.write(Box::dB, "40");
   }
 
-  // Shunt value: Z0 × (K + 1) / (K − 1), K the input-to-output voltage ratio. The zero divisor of
-  // a 0 dB pad is met before Z0 is read.
+  // Shunt value: Z0 × (K + 1) / (K − 1), K the input-to-output voltage ratio. K − 1 is taken
+  // straight from the attenuation, so a small one keeps its digits; a 0 dB pad's zero divisor is
+  // met before Z0 is read.
   double decibels = StrictNumberIn(fields, Box::dB);
-  const double voltageRatio = Pow(10.0, Div(decibels, 20.0));
-  const double shuntFactor = Div(Add(voltageRatio, 1.0), Sub(voltageRatio, 1.0));
+  const Blame attenuation(Box::dB);
+  const double shuntFactor = attenuation.step(Box::dB, Cause::NoAttenuation, [&] {
+    const double voltageRatioLess1 = ExpMinus1(Mul(Div(decibels, 20.0), std::numbers::ln10));
+    return Div(Add(voltageRatioLess1, 2.0), voltageRatioLess1);
+  });
   double impedance = StrictNumberIn(fields, Box::Z0);
-  fields.write(Box::R1, NumberText(Mul(impedance, shuntFactor)));
+  const Blame result(Box::Z0);
+  WriteNumber(fields, Box::R1, result.step(Box::Z0, Cause::ResultOutOfRange, [&] {
+    return Mul(impedance, shuntFactor);
+  }));
 
   // Series value: Z0 × ((S − 1) / 2) / √S, S the power ratio taken directly as a power of ten.
   decibels = StrictNumberIn(fields, Box::dB);
   impedance = StrictNumberIn(fields, Box::Z0);
   const double powerRatio = Pow(10.0, Div(decibels, 10.0));
+  const double powerRatioLess1 = ExpMinus1(Mul(Div(decibels, 10.0), std::numbers::ln10));
   const double half = 1.0 / 2.0;
-  const double series = Div(Mul(impedance, Mul(Sub(powerRatio, 1.0), half)), Pow(powerRatio, half));
-  fields.write(Box::R2, NumberText(series));
+  const double halfExcess = result.step(Box::Z0, Cause::ResultOutOfRange,
+                                        [&] { return Mul(impedance, Mul(powerRatioLess1, half)); });
+  const double series = result.step(Box::dB, Cause::PowerRatioZero,
+                                    [&] { return Div(halfExcess, Pow(powerRatio, half)); });
+  WriteNumber(fields, Box::R2, series);
 
   RoundInPlace(fields, Box::R1);
   RoundInPlace(fields, Box::R2);

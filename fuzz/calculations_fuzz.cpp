@@ -12,7 +12,7 @@ namespace {
 using velnor::Box;
 
 // The input is the seven texts in box order, separated by new lines (a box holds one line);
-// missing ones are empty. The first byte chooses the calculation.
+// missing ones are empty. The first byte chooses the calculation and the decimal mark.
 velnor::MemoryFormFields FieldsFrom(std::string_view input) {
   velnor::MemoryFormFields fields;
   for (Box box : velnor::kAllBoxes) {
@@ -30,9 +30,14 @@ void Check(bool design, velnor::MemoryFormFields fields) {
     (design ? velnor::Solve : velnor::SolveMine)(fields);
   } catch (const velnor::CalcError& error) {
     failure = error.kind();
+    // Every failure sends the user to a box.
+    if (!error.box()) {
+      std::fprintf(stderr, "%s: a failure names no box\n", design ? "Solve" : "SolveMine");
+      std::abort();
+    }
   }
-  if (auto broken =
-          velnor::testing::BrokenRule(design, before, velnor::testing::Snapshot(fields), failure)) {
+  if (auto broken = velnor::testing::BrokenRule(design, before, velnor::testing::Snapshot(fields),
+                                                failure, fields.decimalMark())) {
     std::fprintf(stderr, "%s: %s\n", design ? "Solve" : "SolveMine", broken->c_str());
     std::abort();
   }
@@ -44,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  const velnor::MemoryFormFields fields =
+  velnor::MemoryFormFields fields =
       FieldsFrom(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  fields.setDecimalMark(data[0] & 2 ? ',' : '.');
   Check(data[0] % 2 == 0, fields);
   // A design followed by the analysis of what it left, as a user clicks.
   velnor::MemoryFormFields designed = fields;

@@ -1,4 +1,5 @@
-// Any text through both reads, any double through NumberText and RoundTo.
+// Any text through both reads with either decimal mark, any double through NumberText (either
+// mark) and RoundTo.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -32,19 +33,19 @@ struct Read {
 };
 
 template <typename Reader>
-Read Try(Reader reader, std::string_view text) {
+Read Try(Reader reader, std::string_view text, char mark) {
   try {
-    return {reader(text)};
+    return {reader(text, mark)};
   } catch (const CalcError& error) {
     return {0, true, error.kind()};
   }
 }
 
-void CheckReads(std::string_view text) {
-  const Read leading = Try(velnor::LeadingNumber, text);
+void CheckReads(std::string_view text, char mark) {
+  const Read leading = Try(velnor::LeadingNumber, text, mark);
   Require(!leading.failed || leading.kind == CalcFailure::Overflow);
   Require(leading.failed || std::isfinite(leading.value));
-  const Read strict = Try(velnor::StrictNumber, text);
+  const Read strict = Try(velnor::StrictNumber, text, mark);
   if (!strict.failed) {
     Require(std::isfinite(strict.value));
     Require(!leading.failed && Same(leading.value, strict.value));
@@ -55,33 +56,36 @@ void CheckReads(std::string_view text) {
   }
 }
 
-void CheckNumber(double value, int places) {
+void CheckNumber(double value, int places, char mark) {
   if (!std::isfinite(value)) {
     return;
   }
-  const std::string text = velnor::NumberText(value);
+  const std::string text = velnor::NumberText(value, mark);
   const double shown = value == 0.0 ? 0.0 : value;
-  Require(Same(velnor::StrictNumber(text), shown));
-  Require(Same(velnor::LeadingNumber(text), shown));
-  Require(velnor::testing::IsFiniteNumberText(text));
+  Require(Same(velnor::StrictNumber(text, mark), shown));
+  Require(Same(velnor::LeadingNumber(text, mark), shown));
+  Require(velnor::testing::IsFiniteNumberText(text, mark));
 
   const double rounded = velnor::RoundTo(value, places);
   Require(std::isfinite(rounded));
   Require(std::fabs(rounded - value) <=
           0.5 * std::pow(10.0, -places) * (1 + 1e-12) + std::fabs(value) * 1e-15);
   if (places == 2) {
-    Require(velnor::testing::HasAtMostTwoPlaces(velnor::NumberText(rounded)));
+    Require(velnor::testing::HasAtMostTwoPlaces(velnor::NumberText(rounded, mark), mark));
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  CheckReads(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  CheckReads(text, '.');
+  CheckReads(text, ',');
   if (size >= sizeof(double) + 1) {
     double value;
     std::memcpy(&value, data, sizeof value);
-    CheckNumber(value, data[sizeof value] % 8 == 0 ? data[sizeof value] % 24 : 2);
+    const std::uint8_t choice = data[sizeof value];
+    CheckNumber(value, choice % 8 == 0 ? choice % 24 : 2, choice & 0x10 ? ',' : '.');
   }
   return 0;
 }

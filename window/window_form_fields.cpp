@@ -1,9 +1,19 @@
 #include "window/window_form_fields.h"
 
+#include <QLocale>
+
 namespace velnor {
+namespace {
+
+char SystemDecimalMark() {
+  const QString mark = QLocale::system().decimalPoint();
+  return mark == QStringLiteral(",") ? ',' : '.';
+}
+
+}  // namespace
 
 WindowFormFields::WindowFormFields(const std::array<QLineEdit*, kAllBoxes.size()>& boxes)
-    : boxes_(boxes) {}
+    : boxes_(boxes), decimalMark_(SystemDecimalMark()) {}
 
 QLineEdit* WindowFormFields::boxEdit(Box box) const {
   return boxes_[static_cast<std::size_t>(box)];

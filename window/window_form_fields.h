@@ -15,10 +15,13 @@ class WindowFormFields final : public FormFields {
 
   std::string read(Box box) const override;
   void write(Box box, std::string_view text) override;
+  // The system locale's decimal mark where it is ',' or '.', else '.'.
+  char decimalMark() const override { return decimalMark_; }
   QLineEdit* boxEdit(Box box) const;
 
  private:
   std::array<QLineEdit*, kAllBoxes.size()> boxes_;
+  char decimalMark_;
 };
 
 }  // namespace velnor

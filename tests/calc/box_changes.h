@@ -22,20 +22,20 @@ inline BoxSnapshot Snapshot(const FormFields& fields) {
   return texts;
 }
 
-inline bool IsFiniteNumberText(const std::string& text) {
+inline bool IsFiniteNumberText(const std::string& text, char mark = '.') {
   if (text.find_first_of("nNiI") != std::string::npos) {
     return false;  // no nan or inf, in any case
   }
   try {
-    return std::isfinite(StrictNumber(text));
+    return std::isfinite(StrictNumber(text, mark));
   } catch (const CalcError&) {
     return false;
   }
 }
 
-// Whether the number text shows at most two decimal places.
-inline bool HasAtMostTwoPlaces(const std::string& text) {
-  const std::size_t mark = text.find('.');
+// Whether the number text, written with the decimal mark `decimalMark`, shows at most two places.
+inline bool HasAtMostTwoPlaces(const std::string& text, char decimalMark = '.') {
+  const std::size_t mark = text.find(decimalMark == ',' ? ',' : '.');
   const std::size_t exponent = text.find('e');
   if (exponent != std::string::npos) {
     const int power = std::stoi(text.substr(exponent + 1));
@@ -67,20 +67,35 @@ inline std::vector<std::string> HostileTexts() {
       "-inf",
       "\t \t",
       "1e-999",
+      "1" + std::string(400, '0') + "k",
+      "1 000" + std::string(32000, ' ') + "k",
+      "1" + std::string(10000, ',') + "5",
+      "1" +
+          [] {
+            std::string groups;
+            for (int i = 0; i < 8000; ++i) {
+              groups += ",000";
+            }
+            return groups;
+          }() +
+          ".5",
+      "â",  // the minus sign alone
+      "â",    // a minus sign cut short
+      "4kÂ",     // a micro sign cut short
   };
 }
 
 // The first broken rule, or nothing when every box holds what the calculation may leave there.
-// `failure` is how the calculation ended.
+// `failure` is how the calculation ended; `mark` the decimal mark of the boxes.
 inline std::optional<std::string> BrokenRule(bool design, const BoxSnapshot& before,
                                              const BoxSnapshot& after,
-                                             std::optional<CalcFailure> failure) {
+                                             std::optional<CalcFailure> failure, char mark = '.') {
   auto at = [](const BoxSnapshot& texts, Box box) -> const std::string& {
     return texts[static_cast<std::size_t>(box)];
   };
   auto changed = [&](Box box) { return at(before, box) != at(after, box); };
   for (Box box : kAllBoxes) {
-    if (changed(box) && !IsFiniteNumberText(at(after, box))) {
+    if (changed(box) && !IsFiniteNumberText(at(after, box), mark)) {
       return std::string(BoxName(box)) + " holds \"" + at(after, box) + "\"";
     }
   }
@@ -91,7 +106,7 @@ inline std::optional<std::string> BrokenRule(bool design, const BoxSnapshot& bef
       }
     }
     if (changed(Box::dB) &&
-        (at(after, Box::dB) != "40" || !(StrictNumber(at(before, Box::dB)) > 40))) {
+        (at(after, Box::dB) != "40" || !(StrictNumber(at(before, Box::dB), mark) > 40))) {
       return "dB changed other than by the 40 dB limit";
     }
     if (failure) {
@@ -104,7 +119,8 @@ inline std::optional<std::string> BrokenRule(bool design, const BoxSnapshot& bef
     if (at(after, Box::R3) != at(after, Box::R1)) {
       return "R3 differs from R1 after a design";
     }
-    if (!HasAtMostTwoPlaces(at(after, Box::R1)) || !HasAtMostTwoPlaces(at(after, Box::R2))) {
+    if (!HasAtMostTwoPlaces(at(after, Box::R1), mark) ||
+        !HasAtMostTwoPlaces(at(after, Box::R2), mark)) {
       return "a designed value shows more than two places";
     }
     return std::nullopt;
@@ -120,7 +136,8 @@ inline std::optional<std::string> BrokenRule(bool design, const BoxSnapshot& bef
     }
     return std::nullopt;
   }
-  if (!HasAtMostTwoPlaces(at(after, Box::Zin)) || !HasAtMostTwoPlaces(at(after, Box::Loss))) {
+  if (!HasAtMostTwoPlaces(at(after, Box::Zin), mark) ||
+      !HasAtMostTwoPlaces(at(after, Box::Loss), mark)) {
     return "an analysed value shows more than two places";
   }
   return std::nullopt;

@@ -53,8 +53,9 @@ TEST(CalcError, NamesTheKindInPlainWords) {
   EXPECT_STREQ(CalcError(CalcFailure::TypeMismatch).what(), "Type mismatch");
   EXPECT_STREQ(CalcError(CalcFailure::DivisionByZero).what(), "Division by zero");
   EXPECT_STREQ(CalcError(CalcFailure::Overflow).what(), "Overflow");
-  EXPECT_STREQ(CalcError(CalcFailure::InvalidArgument, Box::Z0).what(), "Invalid argument");
-  EXPECT_EQ(CalcError(CalcFailure::TypeMismatch, Box::Z0).box(), Box::Z0);
+  EXPECT_STREQ(CalcError(CalcFailure::InvalidArgument, Box::Z0, Cause::ShortedOutput).what(),
+               "Invalid argument");
+  EXPECT_EQ(CalcError(CalcFailure::TypeMismatch, Box::Z0, Cause::TextNotANumber).box(), Box::Z0);
 }
 
 }  // namespace

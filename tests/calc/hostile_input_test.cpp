@@ -29,14 +29,14 @@ TEST(HostileInput, TheReadsNameWhatWentWrong) {
   using enum CalcFailure;
   const std::vector<std::pair<std::pair<Box, std::string>, testing::Ending>> cases = {
       {{Box::dB, std::string(32767, '9')}, testing::Failed(Overflow, Box::dB)},
-      {{Box::dB, "-0"}, testing::Failed(DivisionByZero)},
+      {{Box::dB, "-0"}, testing::Failed(DivisionByZero, Box::dB)},
       {{Box::dB, "nan"}, testing::Failed(TypeMismatch, Box::dB)},
       {{Box::Z0, std::string("5\0"
                              "0",
                              3)},
        testing::Failed(TypeMismatch, Box::Z0)},
       {{Box::Z0, "0." + std::string(32765, '0')}, testing::kCompleted},
-      {{Box::dB, "1e-999"}, testing::Failed(DivisionByZero)},
+      {{Box::dB, "1e-999"}, testing::Failed(DivisionByZero, Box::dB)},
   };
   for (const auto& [input, expected] : cases) {
     MemoryFormFields fields = testing::InitialTexts();

@@ -50,7 +50,7 @@ TEST(StrictNumber, RejectsEverythingButOneNumber) {
       "1e",
       ".",
       ",",
-      "1.000,5",
+      "1.000,5,3",
       "0x10",
       "inf",
       "nan",
@@ -58,7 +58,7 @@ TEST(StrictNumber, RejectsEverythingButOneNumber) {
       "Infinity",
       "-",
       "+",
-      "1 000",
+      "1 0000",
       "1e+",
       "e5",
       "--1",
@@ -91,10 +91,26 @@ TEST(NumberReads, BeyondTheRangeOfADoubleIsOverflow) {
 
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
   const std::vector<Reading> cases = {
-      {"300 ohm", 300}, {"62,5 mW", 62.5}, {"1e", 1},     {"1.5.6", 1.5}, {"-", 0},
-      {"abc", 0},       {"", 0},           {"inf", 0},    {"nan", 0},     {"  42abc", 42},
-      {"1.000,5", 1},   {"1e3x", 1000},    {"1e-x", 1},   {"+.5V", 0.5},  {". 5", 0},
-      {"0x10", 0},      {"1e-400 x", 0},   {"\t7\t8", 7}, {"-3-4", -3},   {"5e+", 5},
+      {"300 ohm", 300},
+      {"62,5 mW", 62.5},
+      {"1e", 1},
+      {"1.5.6", 1.5},
+      {"-", 0},
+      {"abc", 0},
+      {"", 0},
+      {"inf", 0},
+      {"nan", 0},
+      {"  42abc", 42},
+      {"1.000,5,3", 1000.5},
+      {"1e3x", 1000},
+      {"1e-x", 1},
+      {"+.5V", 0.5},
+      {". 5", 0},
+      {"0x10", 0},
+      {"1e-400 x", 0},
+      {"\t7\t8", 7},
+      {"-3-4", -3},
+      {"5e+", 5},
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(LeadingNumber(text), value) << '"' << text << '"';
@@ -130,12 +146,15 @@ TEST(NumberText, NotFiniteHasNoText) {
             CalcFailure::InvalidArgument);
 }
 
+// With either decimal mark, the text reads back with that mark as the same double.
 void ExpectReadsBack(double value) {
-  const std::string text = NumberText(value);
-  const double expected = value == 0.0 ? 0.0 : value;  // "0" for either zero
-  EXPECT_EQ(StrictNumber(text), expected) << text;
-  EXPECT_EQ(LeadingNumber(text), expected) << text;
-  EXPECT_EQ(text.find_first_of("ni"), std::string::npos) << text;
+  for (char mark : {'.', ','}) {
+    const std::string text = NumberText(value, mark);
+    const double expected = value == 0.0 ? 0.0 : value;  // "0" for either zero
+    EXPECT_EQ(StrictNumber(text, mark), expected) << text;
+    EXPECT_EQ(LeadingNumber(text, mark), expected) << text;
+    EXPECT_EQ(text.find_first_of(mark == ',' ? "ni." : "ni,"), std::string::npos) << text;
+  }
 }
 
 TEST(NumberText, ReadsBackAsTheSameDouble) {
@@ -160,6 +179,9 @@ TEST(NumberText, ReadsBackAsTheSameDouble) {
       -0.0,
       17.605555555555558,
       150.48426621951186,
+      1.234,
+      1234.567,
+      -0.125,
   };
   for (double value : awkward) {
     ExpectReadsBack(value);

@@ -39,19 +39,30 @@ TEST(SolveMine, AnalysesTheNetwork) {
       {"no series resistor", "300", "0", "300", "50", "37.5", "0", kCompleted},
       {"letters in R2 read as 0", "300", "abc", "300", "50", "37.5", "0", kCompleted},
       {"unit after Z0", "300", "18", "300", "50 ohm", "7", "-1.23", Failed(TypeMismatch, Box::Z0)},
+      {"resistor code and multipliers", "300", "4k7", "0.3k", "50", "282.15", "-40.88", kCompleted},
       {"output shunt cancels the load", "300", "18", "-50", "50", "7", "-1.23",
-       Failed(DivisionByZero)},
+       Failed(DivisionByZero, Box::R3)},
       {"input shunt cancels the through branch", "-60", "35", "50", "50", "7", "-1.23",
-       Failed(DivisionByZero)},
-      {"shorted input", "", "18", "300", "50", "0", "-1.23", Failed(DivisionByZero)},
-      {"shorted output", "50", "50", "0", "50", "25", "-1.23", Failed(DivisionByZero)},
+       Failed(DivisionByZero, Box::R1)},
+      {"shorted input", "", "18", "300", "50", "0", "-1.23", Failed(DivisionByZero, Box::R1)},
+      {"input shorted through the series resistor", "300", "-42.857142857142854", "300", "50", "0",
+       "-1.23", Failed(DivisionByZero, Box::R2)},
+      {"shorted output", "50", "50", "0", "50", "25", "-1.23", Failed(DivisionByZero, Box::R3)},
       {"shorted output, initial texts", "300", "18", "0", "50", "16.98", "-1.23",
-       Failed(DivisionByZero)},
-      {"negative voltage ratio", "300", "-60", "300", "50", "-18.18", "-1.23",
-       Failed(InvalidArgument)},
+       Failed(DivisionByZero, Box::R3)},
+      {"no load", "300", "18", "300", "0", "16.98", "-1.23", Failed(DivisionByZero, Box::Z0)},
+      {"negative series resistor", "300", "-60", "300", "50", "-18.18", "-1.23",
+       Failed(InvalidArgument, Box::R2)},
+      {"negative output shunt", "300", "100", "-30", "50", "23.08", "-1.23",
+       Failed(InvalidArgument, Box::R3)},
+      {"negative load", "300", "100", "30", "-20", "35.29", "-1.23",
+       Failed(InvalidArgument, Box::Z0)},
       {"R3 beyond a double", "300", "18", "1e999", "50", "7", "-1.23", Failed(Overflow, Box::R3)},
       {"R1 beyond a double", "1e999", "18", "300", "50", "7", "-1.23", Failed(Overflow, Box::R1)},
-      {"product beyond a double", "300", "18", "1e300", "1e300", "7", "-1.23", Failed(Overflow)},
+      {"product beyond a double", "300", "18", "1e300", "2e300", "7", "-1.23",
+       Failed(Overflow, Box::Z0)},
+      {"input impedance beyond a double", "1e200", "1e250", "300", "50", "7", "-1.23",
+       Failed(Overflow, Box::R2)},
   };
   for (const auto& c : cases) {
     MemoryFormFields fields = testing::InitialTexts();
@@ -73,6 +84,62 @@ TEST(SolveMine, AnalysesTheNetwork) {
                           {Box::Loss, c.Loss}},
                          c.name);
   }
+}
+
+// A user whose decimal mark is ',' types and reads every number with it.
+TEST(CommaUser, DesignsAndAnalysesWithTheirMark) {
+  struct CommaCase {
+    std::string name;
+    MemoryFormFields typed;
+    MemoryFormFields shown;
+  };
+  const std::vector<CommaCase> cases = {
+      {"6 dB at 50 ohms",
+       {{Box::dB, "6"}, {Box::Z0, "50"}},
+       {{Box::dB, "6"},
+        {Box::Z0, "50"},
+        {Box::R1, "150,48"},
+        {Box::R2, "37,35"},
+        {Box::R3, "150,48"},
+        {Box::Zin, "50"},
+        {Box::Loss, "-6"}}},
+      {"grouped impedance and a decimal attenuation",
+       {{Box::dB, "0,5"}, {Box::Z0, "1.000"}},
+       {{Box::dB, "0,5"},
+        {Box::Z0, "1.000"},
+        {Box::R1, "34753,15"},
+        {Box::R2, "57,6"},
+        {Box::R3, "34753,15"},
+        {Box::Zin, "1000"},
+        {Box::Loss, "-0,5"}}},
+      {"limited to 40 dB",
+       {{Box::dB, "40,5"}, {Box::Z0, "75"}},
+       {{Box::dB, "40"},
+        {Box::Z0, "75"},
+        {Box::R1, "76,52"},
+        {Box::R2, "3749,63"},
+        {Box::R3, "76,52"},
+        {Box::Zin, "75"},
+        {Box::Loss, "-40"}}},
+  };
+  for (const auto& c : cases) {
+    MemoryFormFields fields = c.typed;
+    fields.setDecimalMark(',');
+    Solve(fields);
+    SolveMine(fields);
+    testing::ExpectTexts(fields, c.shown, c.name);
+  }
+}
+
+TEST(CommaUser, AnalysesResistorValuesAsWritten) {
+  MemoryFormFields fields = testing::InitialTexts();
+  fields.setDecimalMark(',');
+  fields.write(Box::R1, "0,3 k");
+  fields.write(Box::R2, "4k7");
+  fields.write(Box::R3, "300,0 ohm");
+  SolveMine(fields);
+  EXPECT_EQ(fields.read(Box::Zin), "282,15");
+  EXPECT_EQ(fields.read(Box::Loss), "-40,88");
 }
 
 }  // namespace

@@ -38,10 +38,18 @@ TEST(Solve, DesignsTheMatchedPad) {
       {"negative attenuation", "-3", "50", "-3", "-292.4", "-17.61", "-292.4", kCompleted},
       {"comma decimal mark and blanks", "6,0", " 50 ", "6,0", "150.48", "37.35", "150.48",
        kCompleted},
-      {"0 dB divides by zero", "0", "50", "0", "300", "18", "300", Failed(DivisionByZero)},
-      {"0 dB fails before Z0 is read", "0", "abc", "0", "300", "18", "300", Failed(DivisionByZero)},
-      {"attenuation too small for K to leave 1", "1e-300", "50", "1e-300", "300", "18", "300",
-       Failed(DivisionByZero)},
+      {"0 dB divides by zero", "0", "50", "0", "300", "18", "300", Failed(DivisionByZero, Box::dB)},
+      {"0 dB fails before Z0 is read", "0", "abc", "0", "300", "18", "300",
+       Failed(DivisionByZero, Box::dB)},
+      {"attenuation so small that K - 1 underflows", "1e-323", "50", "1e-323", "300", "18", "300",
+       Failed(DivisionByZero, Box::dB)},
+      {"attenuation so small that the shunts leave any double", "1e-310", "abc", "1e-310", "300",
+       "18", "300", Failed(Overflow, Box::dB)},
+      // Small attenuations keep their digits: K - 1 is taken straight from the attenuation.
+      {"0.01 dB", "0.01", "602067.87", "0.01", "1045899130.22", "693.16", "1045899130.22",
+       kCompleted},
+      {"0.0000001 dB", "0.0000001", "50", "0.0000001", "8685889638.07", "0", "8685889638.07",
+       kCompleted},
       {"letters in dB", "abc", "50", "abc", "300", "18", "300", Failed(TypeMismatch, Box::dB)},
       {"empty dB", "", "50", "", "300", "18", "300", Failed(TypeMismatch, Box::dB)},
       {"dB beyond a double", "1e999", "50", "1e999", "300", "18", "300", Failed(Overflow, Box::dB)},
@@ -49,11 +57,11 @@ TEST(Solve, DesignsTheMatchedPad) {
       {"unit after Z0 once dB is limited", "50", "50 ohm", "40", "300", "18", "300",
        Failed(TypeMismatch, Box::Z0)},
       {"shunt value beyond a double", "0.001", "1e308", "0.001", "300", "18", "300",
-       Failed(Overflow)},
+       Failed(Overflow, Box::Z0)},
       // 10^(-7000/10) underflows to 0: the series value divides by its square root. The shunt
       // value is already written, unrounded.
       {"power ratio underflows to zero", "-7000", "50.123456", "-7000", "-50.123456", "18", "300",
-       Failed(DivisionByZero)},
+       Failed(DivisionByZero, Box::dB)},
   };
   for (const auto& c : cases) {
     MemoryFormFields fields = testing::InitialTexts();
@@ -70,6 +78,22 @@ TEST(Solve, DesignsTheMatchedPad) {
                           {Box::Zin, ""},
                           {Box::Loss, ""}},
                          c.name);
+  }
+}
+
+// Where the shunt value needs more than two places' worth of digits, it is right to within a few
+// units in the last place of a double, not 48 % off as (K + 1) / (K - 1) from K itself gives.
+TEST(Solve, TinyAttenuationsKeepTheirDigits) {
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"1e-15", 868588963806503655.30},
+      {"1e-300", 8.6858896380650365530e302},
+  };
+  for (const auto& [decibels, shunt] : cases) {
+    MemoryFormFields fields = testing::InitialTexts();
+    fields.write(Box::dB, decibels);
+    Solve(fields);
+    EXPECT_NEAR(StrictNumber(fields.read(Box::R1)), shunt, shunt * 4e-16) << decibels;
+    EXPECT_EQ(fields.read(Box::R2), "0") << decibels;
   }
 }
 
