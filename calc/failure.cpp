@@ -5,13 +5,13 @@ namespace velnor {
 const char* FailureText(CalcFailure kind) noexcept {
   switch (kind) {
     case CalcFailure::TypeMismatch:
-      return "Type mismatch";
+      return "Not a number";
     case CalcFailure::DivisionByZero:
       return "Division by zero";
     case CalcFailure::Overflow:
-      return "Overflow";
+      return "Number too large";
     case CalcFailure::InvalidArgument:
-      return "Invalid argument";
+      return "No real result";
   }
   return "Unknown failure";
 }

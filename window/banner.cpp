@@ -12,8 +12,8 @@ Banner::Banner(QWidget* parent) : QWidget(parent) {}
 namespace {
 
 // A resistor as a small box between two points, in banner units.
-void DrawResistor(QPainter& painter, QRectF body) {
-  painter.fillRect(body, QColor(0xfb, 0xfc, 0xfd));
+void DrawResistor(QPainter& painter, QRectF body, const QColor& face) {
+  painter.fillRect(body, face);
   painter.drawRect(body);
 }
 
@@ -31,16 +31,19 @@ void Banner::paintEvent(QPaintEvent*) {
   // Everything below is in the picture's own units, 446 × 58, scaled to the control.
   painter.scale(width() / double(layout::kBannerWidth), height() / double(layout::kBannerHeight));
 
+  // The desktop's colours, so the banner sits as quietly in a dark theme as in a light one.
+  const QPalette& colours = palette();
   const QRectF frame(0.5, 0.5, layout::kBannerWidth - 1.0, layout::kBannerHeight - 1.0);
   QLinearGradient background(0, 0, 0, layout::kBannerHeight);
-  background.setColorAt(0, QColor(0xf3, 0xf6, 0xf9));
-  background.setColorAt(1, QColor(0xdc, 0xe4, 0xec));
-  painter.setPen(QPen(QColor(0xa9, 0xb8, 0xc6), 1));
+  background.setColorAt(0, colours.color(QPalette::Base));
+  background.setColorAt(1, colours.color(QPalette::Window));
+  painter.setPen(QPen(colours.color(QPalette::Mid), 1));
   painter.setBrush(background);
   painter.drawRoundedRect(frame, 5, 5);
 
   // The pi pad: a series resistor on the top conductor, a shunt to ground at each end.
-  const QColor ink(0x2b, 0x4a, 0x6b);
+  const QColor ink = colours.color(QPalette::WindowText);
+  const QColor face = colours.color(QPalette::Base);
   painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::NoBrush);
   painter.drawLine(QPointF(14, 15), QPointF(104, 15));
@@ -49,9 +52,9 @@ void Banner::paintEvent(QPaintEvent*) {
   for (double x : {34.0, 84.0}) {
     painter.drawLine(QPointF(x, 15), QPointF(x, 41));
     DrawGround(painter, QPointF(x, 41));
-    DrawResistor(painter, QRectF(x - 4, 21, 8, 14));
+    DrawResistor(painter, QRectF(x - 4, 21, 8, 14), face);
   }
-  DrawResistor(painter, QRectF(50, 11, 18, 8));
+  DrawResistor(painter, QRectF(50, 11, 18, 8), face);
 
   // The name, and what the calculator is for.
   QFont title = font();
@@ -62,7 +65,7 @@ void Banner::paintEvent(QPaintEvent*) {
   QFont subtitle = font();
   subtitle.setPixelSize(11);
   painter.setFont(subtitle);
-  painter.setPen(QColor(0x55, 0x66, 0x77));
+  painter.setPen(colours.color(QPalette::PlaceholderText));
   painter.drawText(QRectF(125, 34, 310, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8("Resistive \u03c0-attenuator design and analysis"));
 }

@@ -1,9 +1,13 @@
 #include "window/calculator_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -36,6 +40,21 @@ std::size_t IndexOf(std::string_view name) {
 constexpr int kButtonCaptionLines = 2;
 // Beyond this the font is absurd for a desktop calculator; stop growing there.
 constexpr double kLargestScale = 6.0;
+// What a window manager adds around the client area: borders and a title bar.
+constexpr QSize kFrameAllowance(16, 48);
+// Below this a caption is no longer legible; the window would rather grow.
+constexpr int kSmallestFontPixels = 6;
+
+// The window is a window and the banner a picture to a screen reader, not "filler".
+QAccessibleInterface* AccessibleRole(const QString&, QObject* object) {
+  if (auto* window = dynamic_cast<CalculatorWindow*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  if (auto* banner = dynamic_cast<Banner*>(object)) {
+    return new QAccessibleWidget(banner, QAccessible::Graphic);
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -53,9 +72,13 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
+  static const bool rolesInstalled = [] {
+    QAccessible::installFactory(AccessibleRole);
+    return true;
+  }();
+  (void)rolesInstalled;
   createControls();
-  scale_ = fittingScale();
-  placeControls();
+  setLayoutScale(std::min(fittingScale(), largestScaleOnScreen()));
   chainTabOrder();
 }
 
@@ -78,9 +101,13 @@ void CalculatorWindow::createControls() {
         widget = box;
         break;
       }
-      case ControlKind::CommandButton:
-        widget = new WrappingButton(text, this);
+      case ControlKind::CommandButton: {
+        auto* button = new WrappingButton(text, this);
+        // Return and Enter press the focused button, as Space does.
+        button->setAutoDefault(true);
+        widget = button;
         break;
+      }
       case ControlKind::TextLabel: {
         auto* label = new QLabel(text, this);
         label->setTextFormat(Qt::PlainText);
@@ -100,6 +127,9 @@ void CalculatorWindow::createControls() {
     QWidget* widget = controls_[IndexOf(spoken.control)];
     widget->setAccessibleName(TextOf(spoken.name));
     widget->setAccessibleDescription(TextOf(spoken.description));
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      widget->setToolTip(TextOf(spoken.description));
+    }
   }
   // Each label names its box for assistive technology; the tab order is left as it is.
   for (std::size_t i = 0; i < kControls.size(); ++i) {
@@ -175,12 +205,32 @@ double CalculatorWindow::fittingScale() const {
   return scale;
 }
 
-void CalculatorWindow::placeControls() {
+double CalculatorWindow::largestScaleOnScreen() const {
+  const QSize room = screen()->availableGeometry().size() - kFrameAllowance;
+  return std::min(room.width() * layout::kTwipsPerPixel / layout::kClientWidth,
+                  room.height() * layout::kTwipsPerPixel / layout::kClientHeight);
+}
+
+void CalculatorWindow::setLayoutScale(double scale) {
+  scale_ = scale;
+  // Where the captions need more room than the screen gives, the controls take the largest font
+  // at which every caption fits again: every control stays on screen.
+  if (!captionsFitAt(scale_)) {
+    QFont smaller = font();
+    for (int pixels = QFontInfo(font()).pixelSize() - 1; pixels >= kSmallestFontPixels; --pixels) {
+      smaller.setPixelSize(pixels);
+      setFont(smaller);
+      if (captionsFitAt(scale_)) {
+        break;
+      }
+    }
+  }
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     controls_[i]->setGeometry(layout::ToPixels(kControls[i].rect, scale_));
   }
   setFixedSize(layout::ToPixels(layout::kClientWidth, scale_),
                layout::ToPixels(layout::kClientHeight, scale_));
+  update();
 }
 
 void CalculatorWindow::chainTabOrder() {
@@ -203,11 +253,17 @@ void CalculatorWindow::chainTabOrder() {
 
 void CalculatorWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // Drawn in whole device pixels, each line's width grown with the scale and rounded once, so
+  // lines of one width look alike at any scale and on any display.
+  const double devicePixels = devicePixelRatioF();
+  const double scale = scale_ * devicePixels;
+  painter.scale(1 / devicePixels, 1 / devicePixels);
   const QColor ink = palette().color(QPalette::WindowText);
   for (const layout::Line& line : layout::kLines) {
-    painter.setPen(QPen(ink, line.widthPixels));
-    painter.drawLine(layout::ToPixels(line.x1, line.y1, scale_),
-                     layout::ToPixels(line.x2, line.y2, scale_));
+    const int width = std::max(1, static_cast<int>(std::lround(line.widthPixels * scale)));
+    painter.setPen(QPen(ink, width));
+    painter.drawLine(layout::ToPixels(line.x1, line.y1, scale),
+                     layout::ToPixels(line.x2, line.y2, scale));
   }
 }
 
@@ -215,11 +271,11 @@ void CalculatorWindow::runCalculation(void (*calculation)(FormFields&)) {
   try {
     calculation(*fields_);
   } catch (const CalcError& error) {
-    ReportFailure(this, error);
-    // Straight back to the offending text, ready to be retyped.
-    if (const auto box = error.box()) {
+    QLineEdit* edit = error.box() ? fields_->boxEdit(*error.box()) : nullptr;
+    ReportFailure(this, error, edit ? edit->text() : QString());
+    // Straight to the box to change, its text ready to be retyped.
+    if (edit) {
       activateWindow();
-      QLineEdit* edit = fields_->boxEdit(*box);
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();
     }

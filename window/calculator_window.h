@@ -26,6 +26,9 @@ class CalculatorWindow : public QWidget {
   // at most two lines, and every box's text its box, in the application's font.
   bool captionsFitAt(double scale) const;
 
+  // Lays the window out at `scale`; where the captions do not fit at it, in a smaller font.
+  void setLayoutScale(double scale);
+
   FormFields& formFields();
 
  protected:
@@ -34,7 +37,8 @@ class CalculatorWindow : public QWidget {
  private:
   void createControls();
   double fittingScale() const;
-  void placeControls();
+  // The largest scale at which the window, with its frame, fits the screen's available area.
+  double largestScaleOnScreen() const;
   void chainTabOrder();  // and focus the first control in it
   void runCalculation(void (*calculation)(FormFields&));
 

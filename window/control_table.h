@@ -69,30 +69,38 @@ inline constexpr std::array<Control, 19> kControls{{
     {"Image1", Picture, {360, 4200, 6690, 870}, "", Left, kNoTab},
 }};
 
-// What a screen reader says of each box, button and picture: its name and what it is for.
+// What a screen reader says of each box, button and picture, and what a failure report calls a
+// box. A box's name begins with the caption shown beside it, so that it can be found, and spoken
+// to, by the words on the screen; the rest tells the two boxes captioned "R1" apart.
 struct Spoken {
   std::string_view control;
   std::string_view name;
   std::string_view description;
+  std::string_view called = {};  // a box, in a sentence of a failure report
 };
 
 inline constexpr std::array<Spoken, 10> kSpoken{{
-    {"Z0", "System impedance, ohms",
-     "The impedance of the source and of the load between which the pad sits."},
-    {"dB", "Desired attenuation, dB", "The attenuation the pad is designed for, at most 40 dB."},
-    {"R2", "Series resistance R2, ohms", "The resistor in series from input to output."},
-    {"R1", "Input shunt resistance R1, ohms", "The resistor from the input to ground."},
-    {"R3", "Output shunt resistance R3, ohms",
-     "The resistor from the output to ground; equal to R1 in a symmetric pad."},
-    {"Loss", "Level ratio, dB",
-     "The output level relative to the input; negative for a pad that attenuates."},
-    {"Zin", "Input impedance, ohms",
-     "The impedance at the input with the output terminated by the system impedance."},
-    {"Solve", "Solve for exact values",
+    {"Z0", "System Impedance (Ohms)",
+     "The impedance of the source and of the load between which the pad sits, in ohms.",
+     "System Impedance (Ohms)"},
+    {"dB", "Desired Attenuation (dB)", "The attenuation the pad is designed for, at most 40 dB.",
+     "Desired Attenuation (dB)"},
+    {"R2", "R2, series resistor", "The resistor in series from input to output, in ohms.", "R2"},
+    {"R1", "R1, input shunt resistor", "The resistor from the input to ground, in ohms.",
+     "R1 on the input side"},
+    {"R3", "R1, output shunt resistor",
+     "The resistor from the output to ground, in ohms; equal to the input one in a symmetric pad.",
+     "R1 on the output side"},
+    {"Loss", "Loss in dB, level ratio",
+     "The output level relative to the input; negative for a pad that attenuates.", "Loss in dB"},
+    {"Zin", "Input Z, input impedance",
+     "The impedance at the input, in ohms, with the output terminated by the system impedance.",
+     "Input Z"},
+    {"Solve", "Solve for Exact Values",
      "Designs the matched pad for the system impedance and the desired attenuation."},
-    {"SolveMine", "Solve for my values of R1 and R2",
+    {"SolveMine", "Solve for MY values of R1 and R2",
      "Analyses the resistor values in the boxes: input impedance and level ratio."},
-    {"Image1", "Velnor Calculator", "Banner: a pi-network attenuator."},
+    {"Image1", "Velnor Calculator banner", "A resistive pi-network attenuator."},
 }};
 
 // The banner picture's natural size, in pixels.

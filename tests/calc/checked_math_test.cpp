@@ -50,11 +50,11 @@ TEST(CheckedMath, UnderflowBecomesZeroWithoutFailure) {
 }
 
 TEST(CalcError, NamesTheKindInPlainWords) {
-  EXPECT_STREQ(CalcError(CalcFailure::TypeMismatch).what(), "Type mismatch");
+  EXPECT_STREQ(CalcError(CalcFailure::TypeMismatch).what(), "Not a number");
   EXPECT_STREQ(CalcError(CalcFailure::DivisionByZero).what(), "Division by zero");
-  EXPECT_STREQ(CalcError(CalcFailure::Overflow).what(), "Overflow");
+  EXPECT_STREQ(CalcError(CalcFailure::Overflow).what(), "Number too large");
   EXPECT_STREQ(CalcError(CalcFailure::InvalidArgument, Box::Z0, Cause::ShortedOutput).what(),
-               "Invalid argument");
+               "No real result");
   EXPECT_EQ(CalcError(CalcFailure::TypeMismatch, Box::Z0, Cause::TextNotANumber).box(), Box::Z0);
 }
 

@@ -1,12 +1,16 @@
 #include "window/calculator_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -211,27 +215,38 @@ class CalculatorWindowTest : public QObject {
 
   void screenReadersHearWhatEachControlHolds() {
     auto window = openWindow();
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+    QAccessibleInterface* banner =
+        QAccessible::queryAccessibleInterface(control<QWidget>(*window, "Image1"));
+    QCOMPARE(banner->role(), QAccessible::Graphic);
+    QVERIFY(!banner->text(QAccessible::Description).isEmpty());
     for (const auto& spoken : layout::kSpoken) {
       const auto* widget = control<QWidget>(
           *window, QString::fromUtf8(spoken.control.data(), spoken.control.size()));
       QCOMPARE(widget->accessibleName(), QString::fromUtf8(spoken.name.data(), spoken.name.size()));
       QVERIFY(!widget->accessibleDescription().isEmpty());
+      if (widget->focusPolicy() != Qt::NoFocus) {
+        QCOMPARE(widget->toolTip(), widget->accessibleDescription());
+      }
     }
-    QCOMPARE(control<QWidget>(*window, "R1")->accessibleName(),
-             QString("Input shunt resistance R1, ohms"));
-    QCOMPARE(control<QWidget>(*window, "dB")->accessibleName(), QString("Desired attenuation, dB"));
-    // Every box and button is spoken for, and every label names its box.
+    // Every box is spoken of by the caption beside it, then what it is; every button by its
+    // caption; every label names its box.
     for (const auto& c : kControls) {
       const QWidget* widget = control<QWidget>(*window, NameOf(c));
-      if (c.kind == ControlKind::ValueBox || c.kind == ControlKind::CommandButton) {
-        QVERIFY2(!widget->accessibleName().isEmpty(), c.name.data());
+      if (c.kind == ControlKind::CommandButton) {
+        QCOMPARE(widget->accessibleName(), TextOf(c).simplified());
+        QVERIFY(!widget->toolTip().isEmpty());
       }
       if (c.kind == ControlKind::TextLabel && !c.standsBy.empty()) {
-        QCOMPARE(static_cast<const QLabel*>(widget)->buddy()->objectName(),
-                 QString::fromUtf8(c.standsBy.data(), c.standsBy.size()));
+        const QWidget* box = static_cast<const QLabel*>(widget)->buddy();
+        QCOMPARE(box->objectName(), QString::fromUtf8(c.standsBy.data(), c.standsBy.size()));
+        QVERIFY2(box->accessibleName().startsWith(TextOf(c)), qPrintable(box->accessibleName()));
+        QVERIFY(!box->toolTip().isEmpty());
       }
     }
-    QCOMPARE(control<QLabel>(*window, "Label6")->buddy(), control<QWidget>(*window, "R3"));
+    // The two boxes captioned "R1" are told apart.
+    QVERIFY(control<QWidget>(*window, "R1")->accessibleName().contains("input"));
+    QVERIFY(control<QWidget>(*window, "R3")->accessibleName().contains("output"));
   }
 
   void theWindowShowsTheApplicationIcon() {
@@ -325,54 +340,198 @@ class CalculatorWindowTest : public QObject {
   void failuresAreReportedAndWhatWasWrittenStays_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<BoxTexts>("before");
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("headline");
     QTest::addColumn<QString>("offendingBox");
+    QTest::addColumn<QString>("detail");
     QTest::addColumn<BoxTexts>("after");
     QTest::newRow("letters in dB")
-        << "Solve" << BoxTexts{{"dB", "three"}} << "Type mismatch"
-        << "dB" << BoxTexts{{"dB", "three"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
+        << "Solve" << BoxTexts{{"dB", "three"}} << "Not a number"
+        << "dB"
+        << "\u201cthree\u201d in Desired Attenuation (dB) is not a number. Type a number alone in "
+           "Desired Attenuation (dB), such as 50, with no unit."
+        << BoxTexts{{"dB", "three"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
     QTest::newRow("a unit in Z0 after the limit applied")
-        << "Solve" << BoxTexts{{"dB", "50"}, {"Z0", "50 ohm"}} << "Type mismatch"
-        << "Z0" << BoxTexts{{"dB", "40"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
+        << "Solve" << BoxTexts{{"dB", "50"}, {"Z0", "50 ohm"}} << "Not a number"
+        << "Z0"
+        << "\u201c50 ohm\u201d in System Impedance (Ohms) is not a number. Type a number alone in "
+           "System Impedance (Ohms), such as 50, with no unit."
+        << BoxTexts{{"dB", "40"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
+    QTest::newRow("empty Z0") << "SolveMine" << BoxTexts{{"Z0", " "}} << "Not a number"
+                              << "Z0"
+                              << "System Impedance (Ohms) is empty. Type a number alone in System "
+                                 "Impedance (Ohms), such as 50, with no unit."
+                              << BoxTexts{{"Zin", ""}, {"Loss", ""}};
+    QTest::newRow("a long text is shortened")
+        << "Solve" << BoxTexts{{"dB", QString(100, 'x')}} << "Not a number"
+        << "dB"
+        << "\u201c" + QString(29, 'x') +
+               "\u2026\u201d in Desired Attenuation (dB) is not a number. Type a number alone in "
+               "Desired Attenuation (dB), such as 50, with no unit."
+        << BoxTexts{{"R1", "300"}};
     QTest::newRow("0 dB") << "Solve" << BoxTexts{{"dB", "0"}} << "Division by zero"
-                          << ""
+                          << "dB"
+                          << "A pad for 0 dB, or for an attenuation this close to 0 dB, would need "
+                             "shunt resistors of infinite value. Type an attenuation above 0 dB, "
+                             "such as 3."
                           << BoxTexts{{"dB", "0"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
     QTest::newRow("shorted input")
         << "SolveMine" << BoxTexts{{"R1", ""}, {"Loss", "-1.5"}} << "Division by zero"
-        << "" << BoxTexts{{"Zin", "0"}, {"Loss", "-1.5"}};
+        << "R1"
+        << "R1 on the input side is 0 \u03a9 and shorts the input, so no signal passes and there "
+           "is no level ratio. Change R1 on the input side."
+        << BoxTexts{{"Zin", "0"}, {"Loss", "-1.5"}};
+    QTest::newRow("shorted output")
+        << "SolveMine" << BoxTexts{{"R3", "0"}} << "Division by zero"
+        << "R3"
+        << "R1 on the output side is 0 \u03a9 and shorts the output: no signal reaches the load, "
+           "so there is no level ratio in dB. Change R1 on the output side."
+        << BoxTexts{{"Zin", "16.98"}, {"Loss", ""}};
+    QTest::newRow("output shunt cancels the load")
+        << "SolveMine" << BoxTexts{{"R3", "-50"}} << "Division by zero"
+        << "R3"
+        << "R1 on the output side cancels the system impedance: in parallel they divide by zero. "
+           "Change R1 on the output side."
+        << BoxTexts{{"Zin", ""}, {"Loss", ""}};
     QTest::newRow("negative series resistor")
-        << "SolveMine" << BoxTexts{{"R2", "-60"}} << "Invalid argument"
-        << "" << BoxTexts{{"Zin", "-18.18"}, {"Loss", ""}};
+        << "SolveMine" << BoxTexts{{"R2", "-60"}} << "No real result"
+        << "R2"
+        << "The negative value in R2 turns the output upside down (a negative voltage ratio), "
+           "which has no level in dB. Use a positive value in R2."
+        << BoxTexts{{"Zin", "-18.18"}, {"Loss", ""}};
     QTest::newRow("a resistor beyond any number")
-        << "SolveMine" << BoxTexts{{"R3", "1e999"}} << "Overflow"
-        << "R3" << BoxTexts{{"Zin", ""}, {"Loss", ""}};
+        << "SolveMine" << BoxTexts{{"R3", "1e999"}} << "Number too large"
+        << "R3"
+        << "\u201c1e999\u201d in R1 on the output side is too large a number for the calculator. "
+           "Type a resistance such as 300, 4k7 or 2.2 k\u03a9 in R1 on the output side."
+        << BoxTexts{{"Zin", ""}, {"Loss", ""}};
+    QTest::newRow("a result beyond any number")
+        << "Solve" << BoxTexts{{"dB", "0.001"}, {"Z0", "1e308"}} << "Number too large"
+        << "Z0"
+        << "A result would be too large for the calculator. Use a smaller value in System "
+           "Impedance (Ohms)."
+        << BoxTexts{{"R1", "300"}};
   }
 
   void failuresAreReportedAndWhatWasWrittenStays() {
     QFETCH(QString, button);
     QFETCH(BoxTexts, before);
-    QFETCH(QString, kind);
+    QFETCH(QString, headline);
     QFETCH(QString, offendingBox);
+    QFETCH(QString, detail);
     QFETCH(BoxTexts, after);
     auto window = openWindow();
     setTexts(*window, before);
     const Report report = click(*window, button);
     QVERIFY(report.shown);
     QCOMPARE(report.title, QString("Velnor Calculator"));
-    QCOMPARE(report.text, kind);
+    QCOMPARE(report.text, headline);
+    QCOMPARE(report.detail, detail);
+    QVERIFY(!report.detail.contains(" Z0") && !report.detail.contains("R3"));
     verifyTexts(*window, after);
-    if (!offendingBox.isEmpty()) {
-      QVERIFY2(report.detail.contains(offendingBox), qPrintable(report.detail));
-      const auto* box = control<QLineEdit>(*window, offendingBox);
-      QVERIFY(QTest::qWaitForWindowActive(window.get()));
-      QCOMPARE(window->focusWidget(), box);
-      QCOMPARE(QApplication::focusWidget(), box);
-      QCOMPARE(box->selectedText(), box->text());
-    }
+    // The focus is in the box to change, its text selected to be typed over.
+    const auto* box = control<QLineEdit>(*window, offendingBox);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(window->focusWidget(), box);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), box->text());
     // The calculator is still there and answers the next click.
     setTexts(*window,
              {{"dB", "6"}, {"Z0", "50"}, {"R1", "150.48"}, {"R2", "37.35"}, {"R3", "150.48"}});
     QVERIFY(!click(*window, button).shown);
+  }
+
+  void returnPressesTheFocusedButton() {
+    auto window = openWindow();
+    for (const QString button : {"Solve", "SolveMine"}) {
+      // The box the button writes, emptied first.
+      const QString written = button == "Solve" ? "R2" : "Zin";
+      setTexts(*window, {{written, ""}});
+      auto* focused = control<QAbstractButton>(*window, button);
+      focused->setFocus();
+      QTest::keyClick(focused, Qt::Key_Return);
+      QVERIFY2(!control<QLineEdit>(*window, written)->text().isEmpty(), qPrintable(button));
+    }
+    setTexts(*window, {{"R2", ""}});
+    control<QWidget>(*window, "Solve")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(control<QLineEdit>(*window, "R2")->text(), QString("17.61"));
+    setTexts(*window, {{"R2", ""}});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(control<QLineEdit>(*window, "R2")->text(), QString("17.61"));
+  }
+
+  void theWindowFitsASmallScreenWithALargeFont() {
+    auto window = openWindow(30);
+    const QSize available = window->screen()->availableGeometry().size();
+    QVERIFY2(
+        window->width() + 16 <= available.width() && window->height() + 48 <= available.height(),
+        qPrintable(QString("%1x%2 on %3x%4")
+                       .arg(window->width())
+                       .arg(window->height())
+                       .arg(available.width())
+                       .arg(available.height())));
+    // The controls took a smaller font, the largest at which every caption fits.
+    const double scale = window->layoutScale();
+    QVERIFY(window->captionsFitAt(scale));
+    const int pixels = QFontInfo(window->font()).pixelSize();
+    QVERIFY(pixels < 30);
+    QFont larger = window->font();
+    larger.setPixelSize(pixels + 1);
+    window->setFont(larger);
+    QVERIFY(!window->captionsFitAt(scale));
+    // Uniform still: every control where the table puts it.
+    for (const auto& c : kControls) {
+      QCOMPARE(control<QWidget>(*window, NameOf(c))->geometry(), layout::ToPixels(c.rect, scale));
+    }
+  }
+
+  void linesKeepEvenWeightsAtAnyScale() {
+    auto window = openWindow(9);
+    window->setLayoutScale(1.25);
+    const QImage picture = window->grab().toImage();
+    const QColor ink = window->palette().color(QPalette::WindowText);
+    // The ink pixels in a row across a line, around where it crosses.
+    auto thicknessAcross = [&](QPoint at, QPoint step) {
+      int count = 0;
+      for (int i = -6; i <= 6; ++i) {
+        count += picture.pixelColor(at + i * step) == ink;
+      }
+      return count;
+    };
+    QList<int> hatches;
+    for (const auto& line : layout::kLines) {
+      const QPoint from = layout::ToPixels(line.x1, line.y1, 1.25);
+      const QPoint to = layout::ToPixels(line.x2, line.y2, 1.25);
+      // A quarter of the way along, clear of the lines that meet it in the middle.
+      const QPoint middle = from + (to - from) / 4;
+      if (line.y1 != line.y2 && line.x1 != line.x2) {
+        hatches << thicknessAcross(middle, QPoint(1, 0));
+      } else if (QString(line.name.data()) == "Line3") {
+        QCOMPARE(thicknessAcross(middle, QPoint(1, 0)), 3);  // 2 pixels grown by 1.25
+      } else if (QString(line.name.data()) == "Line8") {
+        QCOMPARE(thicknessAcross(middle, QPoint(0, 1)), 1);
+      }
+    }
+    QCOMPARE(hatches.size(), 6);
+    QVERIFY2(std::all_of(hatches.begin(), hatches.end(), [&](int h) { return h == hatches[0]; }),
+             qPrintable(QString::number(hatches[0])));
+  }
+
+  void theBannerTakesTheDesktopsColours() {
+    auto window = openWindow();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    window->setPalette(dark);
+    const QImage banner = control<QWidget>(*window, "Image1")->grab().toImage();
+    double lightness = 0;
+    for (int y = 0; y < banner.height(); ++y) {
+      for (int x = 0; x < banner.width(); ++x) {
+        lightness += banner.pixelColor(x, y).lightnessF();
+      }
+    }
+    QVERIFY(lightness / (banner.width() * banner.height()) < 0.35);
   }
 
   void hostileTextsNeverBreakTheCalculator() {
