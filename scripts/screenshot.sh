@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png from the real program in a real X server (Xvfb), no desktop needed.
+# Takes docs/screenshot.png, the calculator as it opens, and docs/failure-report.png, the report
+# of a 0 dB design, from the real program in a real X server (Xvfb), no desktop needed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VELNOR_BUILD_DIR:-$root/build}
 
-bash "$root/scripts/setup.sh" xvfb xauth x11-utils imagemagick
+bash "$root/scripts/setup.sh" xvfb xauth x11-utils xdotool imagemagick
 bash "$root/scripts/build.sh"
 
 xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' bash -c '
   set -euo pipefail
   "$1" & program=$!
+  window=$(xdotool search --sync --onlyvisible --name "^Velnor Calculator$" | head -n 1)
+  sleep 0.5
+  import -window "$window" "$2"
+  # The focus starts on Solve; seven tabs reach the attenuation. 0 dB, then Return on Solve.
+  xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab ctrl+a 0 shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab shift+Tab shift+Tab Return
   for _ in $(seq 50); do
-    xwininfo -name "Velnor Calculator" >/dev/null 2>&1 && break
+    report=$(xdotool search --onlyvisible --name "^Velnor Calculator$" | grep -v "^$window$" || true)
+    [ -n "$report" ] && break
     sleep 0.1
   done
   sleep 0.5
-  window=$(xwininfo -name "Velnor Calculator" | awk "/Window id:/ {print \$4}")
-  import -window "$window" "$2"
+  import -window "$report" "$3"
   kill "$program"
-' _ "$build/app/velnor" "$root/docs/screenshot.png"
-echo "Wrote $root/docs/screenshot.png"
+' _ "$build/app/velnor" "$root/docs/screenshot.png" "$root/docs/failure-report.png"
+echo "Wrote $root/docs/screenshot.png and $root/docs/failure-report.png"

@@ -6,7 +6,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-bash "$root/scripts/setup.sh" clang libclang-rt-14-dev
+# clang for the fuzzers; an X server, a mouse, a session bus and the accessibility stack for the
+# end-to-end test.
+bash "$root/scripts/setup.sh" clang libclang-rt-14-dev xvfb xauth xdotool dbus-daemon at-spi2-core \
+  python3-pyatspi
 
 stage() {
   local folder=$1

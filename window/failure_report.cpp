@@ -127,9 +127,10 @@ void ReportFailure(QWidget* window, const CalcError& error, const QString& typed
                      window);
   report.setInformativeText(FailureDetail(error, typed));
   // A message box sizes itself to its text; a window manager then cuts a longer title short.
-  // Room for the title and the frame's buttons keeps it whole.
-  constexpr int kTitleBarButtons = 160;
-  const int titleWidth = report.fontMetrics().horizontalAdvance(title) + kTitleBarButtons;
+  // Room for the title in a title bar's larger font, and for the frame's icon and buttons,
+  // keeps it whole.
+  constexpr int kTitleBarButtons = 200;
+  const int titleWidth = report.fontMetrics().horizontalAdvance(title) * 3 / 2 + kTitleBarButtons;
   if (auto* grid = qobject_cast<QGridLayout*>(report.layout())) {
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());

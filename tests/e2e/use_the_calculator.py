@@ -1,0 +1,183 @@
+"""The built calculator in a real X server, used only as a person or a screen reader can: boxes
+and buttons found through the accessibility tree by the words on the screen, texts typed into
+them, buttons clicked with the mouse, results read back.
+
+Run inside a session bus (dbus-run-session) with Debian's /usr/bin/python3, which has pyatspi:
+    python3 use_the_calculator.py path/to/velnor
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+failures = []
+
+
+def check(holds, what):
+    print(("ok      " if holds else "FAILED  ") + what, flush=True)
+    if not holds:
+        failures.append(what)
+
+
+def wait_for(find, what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise SystemExit(f"FAILED  {what}: not found within {seconds} s")
+
+
+class XServer:
+    """An Xvfb of the given size on a free display, ready when started."""
+
+    def __init__(self, size):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp",
+             "-dpi", "96"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as number:
+            self.display = ":" + number.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Calculator:
+    """The calculator running on `server`, and its accessible application."""
+
+    def __init__(self, server, **environment):
+        self.display = server.display
+        env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment)
+        self.process = subprocess.Popen([PROGRAM], env=env)
+        self.app = wait_for(self.find_application, "the calculator in the accessibility tree")
+        self.window = wait_for(
+            lambda: next((c for c in self.app if c and c.name == "Velnor Calculator"), None),
+            "the window")
+
+    def find_application(self):
+        for application in pyatspi.Registry.getDesktop(0):
+            try:
+                if application and application.get_process_id() == self.process.pid:
+                    return application
+            except Exception:
+                pass
+        return None
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+    def control(self, role, name_start):
+        """The control of `role` whose spoken name begins with the words on the screen."""
+        matches = pyatspi.findAllDescendants(
+            self.window, lambda n: n.getRole() == role and n.name.startswith(name_start))
+        if len(matches) != 1:
+            raise SystemExit(f"FAILED  one {role} named {name_start!r}: found {len(matches)}")
+        return matches[0]
+
+    def box(self, name_start):
+        return self.control(pyatspi.ROLE_TEXT, name_start)
+
+    def type_into(self, name_start, text):
+        self.box(name_start).queryEditableText().setTextContents(text)
+
+    def text_of(self, name_start):
+        return self.box(name_start).queryText().getText(0, -1)
+
+    def click(self, node):
+        x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2),
+                        str(y + height // 2), "click", "1"],
+                       env=dict(os.environ, DISPLAY=self.display), check=True)
+
+    def press(self, caption):
+        self.click(self.control(pyatspi.ROLE_PUSH_BUTTON, caption))
+
+    def alert(self):
+        for child in self.app:
+            if child and child.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+                return child
+        return None
+
+
+def texts_become(calculator, expected):
+    """Waits briefly for the boxes to show `expected`; returns what they show."""
+    deadline = time.monotonic() + 5
+    while True:
+        shown = {name: calculator.text_of(name) for name in expected}
+        if shown == expected or time.monotonic() > deadline:
+            return shown
+        time.sleep(0.05)
+
+
+def design_and_analysis_and_a_failure():
+    server = XServer("1024x768")
+    calculator = Calculator(server)
+    try:
+        calculator.type_into("System Impedance (Ohms)", "75")
+        calculator.type_into("Desired Attenuation (dB)", "6")
+        calculator.press("Solve for Exact Values")
+        expected = {"R1, input": "225.71", "R2": "56.03", "R1, output": "225.71"}
+        shown = texts_become(calculator, expected)
+        check(shown == expected, f"a 75 ohm, 6 dB design shows {shown}")
+
+        calculator.press("Solve for MY values")
+        expected = {"Input Z": "75", "Loss in dB": "-6"}
+        shown = texts_become(calculator, expected)
+        check(shown == expected, f"its analysis shows {shown}")
+
+        calculator.type_into("Desired Attenuation (dB)", "0")
+        calculator.press("Solve for Exact Values")
+        alert = wait_for(calculator.alert, "the failure report")
+        said = " ".join(n.name for n in pyatspi.findAllDescendants(alert, lambda n: n.name))
+        check("Division by zero" in said and "0 dB" in said, f"the report says {said!r}")
+        calculator.click(wait_for(
+            lambda: pyatspi.findDescendant(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON),
+            "the report's OK button"))
+        wait_for(lambda: calculator.alert() is None, "the report closing")
+        focused = wait_for(
+            lambda: calculator.box("Desired Attenuation (dB)").getState().contains(
+                pyatspi.STATE_FOCUSED), "the focus in Desired Attenuation (dB)", seconds=5)
+        check(focused, "after the report the focus is in Desired Attenuation (dB)")
+        check(calculator.text_of("R1, input") == "225.71", "what was written before stays")
+    finally:
+        calculator.stop()
+        server.stop()
+
+
+def fits_a_small_screen_with_a_large_font():
+    server = XServer("800x600")
+    # Twice the usual font size: 20 points where the desktop's is 10.
+    calculator = Calculator(server, QT_FONT_DPI="192", QT_ENABLE_HIGHDPI_SCALING="0")
+    try:
+        x, y, width, height = calculator.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(x >= 0 and y >= 0 and x + width <= 800 and y + height <= 600,
+              f"the window at {x},{y} {width}x{height} fits an 800x600 screen")
+        for node in pyatspi.findAllDescendants(calculator.window, lambda n: True):
+            cx, cy, cw, ch = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if not (cx >= x and cy >= y and cx + cw <= x + width and cy + ch <= y + height):
+                check(False, f"{node.name!r} at {cx},{cy} {cw}x{ch} lies within the window")
+        calculator.type_into("Desired Attenuation (dB)", "6")
+        calculator.press("Solve for Exact Values")
+        shown = texts_become(calculator, {"R2": "37.35"})
+        check(shown == {"R2": "37.35"}, f"with the large font the design still works: {shown}")
+    finally:
+        calculator.stop()
+        server.stop()
+
+
+design_and_analysis_and_a_failure()
+fits_a_small_screen_with_a_large_font()
+passed = "passed" if not failures else "FAILED"
+print(f"end to end: {passed}, {len(failures)} failed check(s)")
+sys.exit(1 if failures else 0)
