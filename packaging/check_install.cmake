@@ -11,10 +11,13 @@ list(SORT installed)
 set(expected
   usr/bin/velnor
   usr/share/applications/velnor.desktop
+  usr/share/doc/velnor/changelog.gz
+  usr/share/doc/velnor/copyright
   usr/share/icons/hicolor/128x128/apps/velnor.png
   usr/share/icons/hicolor/256x256/apps/velnor.png
   usr/share/icons/hicolor/48x48/apps/velnor.png
   usr/share/icons/hicolor/scalable/apps/velnor.svg
+  usr/share/man/man1/velnor.1.gz
   usr/share/metainfo/org.velnor.calculator.metainfo.xml)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
