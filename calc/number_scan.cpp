@@ -136,6 +136,15 @@ struct Mantissa {
   bool marked = false;   // a decimal mark: no RKM letter
 };
 
+// The decimal mark at `markAt` and the fraction digits after it; where they end.
+std::size_t ScanFraction(std::string_view text, std::size_t markAt, Mantissa& mantissa) {
+  const std::size_t fractionEnd = SkipDigits(text, markAt + 1);
+  mantissa.digits.append(text.substr(markAt + 1, fractionEnd - markAt - 1));
+  mantissa.fractionDigits = fractionEnd - markAt - 1;
+  mantissa.marked = true;
+  return fractionEnd;
+}
+
 // Groups of three after `at` that one blank kind or one apostrophe kind separates.
 std::size_t ScanSeparatedGroups(std::string_view text, std::size_t at, Mantissa& mantissa) {
   for (auto separatorAt : {GroupBlankAt, ApostropheAt}) {
@@ -174,25 +183,13 @@ std::size_t ScanMarks(std::string_view text, std::size_t at, bool groupable, cha
   const bool groupsThrees =
       groups >= 2 || (groups == 1 && (otherMarkFollows || groupMark != userMark));
   if (!groupsThrees) {
-    // A single decimal mark.
-    const std::size_t fractionEnd = SkipDigits(text, at + 1);
-    mantissa.digits.append(text.substr(at + 1, fractionEnd - at - 1));
-    mantissa.fractionDigits = fractionEnd - at - 1;
-    mantissa.marked = true;
-    return fractionEnd;
+    return ScanFraction(text, at, mantissa);  // a single decimal mark
   }
   for (std::size_t group = at + 1; group < groupEnd; group += 4) {
     mantissa.digits.append(text.substr(group, 3));
   }
   mantissa.grouped = true;
-  if (!otherMarkFollows) {
-    return groupEnd;
-  }
-  const std::size_t fractionEnd = SkipDigits(text, groupEnd + 1);
-  mantissa.digits.append(text.substr(groupEnd + 1, fractionEnd - groupEnd - 1));
-  mantissa.fractionDigits = fractionEnd - groupEnd - 1;
-  mantissa.marked = true;
-  return fractionEnd;
+  return otherMarkFollows ? ScanFraction(text, groupEnd, mantissa) : groupEnd;
 }
 
 // An exponent with at least one digit; "1e" is the number 1 followed by a letter.
@@ -247,11 +244,7 @@ Number ScanNumber(std::string_view text, std::size_t at, char decimalMark) {
   }
   if (mantissa.grouped) {
     if (IsMark(text, at)) {
-      const std::size_t fractionEnd = SkipDigits(text, at + 1);
-      mantissa.digits.append(text.substr(at + 1, fractionEnd - at - 1));
-      mantissa.fractionDigits = fractionEnd - at - 1;
-      mantissa.marked = true;
-      at = fractionEnd;
+      at = ScanFraction(text, at, mantissa);  // after groups, either mark is the decimal mark
     }
   } else if (IsMark(text, at)) {
     at = ScanMarks(text, at, groupable, UserMark(decimalMark), mantissa);
