@@ -214,7 +214,8 @@ double CalculatorWindow::largestScaleOnScreen() const {
 void CalculatorWindow::setLayoutScale(double scale) {
   scale_ = scale;
   // Where the captions need more room than the screen gives, the controls take the largest font
-  // at which every caption fits again: every control stays on screen.
+  // at which every caption fits again: every control stays on screen. Otherwise the desktop's.
+  setFont(QFont());
   if (!captionsFitAt(scale_)) {
     QFont smaller = font();
     for (int pixels = QFontInfo(font()).pixelSize() - 1; pixels >= kSmallestFontPixels; --pixels) {

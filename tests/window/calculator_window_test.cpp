@@ -483,6 +483,9 @@ class CalculatorWindowTest : public QObject {
     for (const auto& c : kControls) {
       QCOMPARE(control<QWidget>(*window, NameOf(c))->geometry(), layout::ToPixels(c.rect, scale));
     }
+    // Laid out where the captions fit in the desktop's font, the window takes that font again.
+    window->setLayoutScale(6.0);
+    QCOMPARE(QFontInfo(window->font()).pixelSize(), 30);
   }
 
   void linesKeepEvenWeightsAtAnyScale() {
