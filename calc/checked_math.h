@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 #include "calc/failure.h"
 
@@ -43,9 +44,10 @@ inline double Pow(double base, double exponent) {
   return Checked(std::pow(base, exponent));
 }
 
-// e^x − 1, exact for small x where e^x − 1 would lose its digits.
-inline double ExpMinus1(double x) {
-  return Checked(std::expm1(x));
+// 10^x − 1, taken as e^(x · ln 10) − 1 so that a small x keeps its digits, which 10^x − 1 would
+// lose in the subtraction.
+inline double PowerOf10Minus1(double x) {
+  return Checked(std::expm1(Mul(x, std::numbers::ln10)));
 }
 
 // The natural logarithm; only positive values have one.

@@ -1,6 +1,3 @@
-#include <cmath>
-#include <numbers>
-
 #include "calc/box_numbers.h"
 #include "calc/calculations.h"
 #include "calc/checked_math.h"
@@ -20,7 +17,7 @@ void Solve(FormFields& fields) {
   double decibels = StrictNumberIn(fields, Box::dB);
   const Blame attenuation(Box::dB);
   const double shuntFactor = attenuation.step(Box::dB, Cause::NoAttenuation, [&] {
-    const double voltageRatioLess1 = ExpMinus1(Mul(Div(decibels, 20.0), std::numbers::ln10));
+    const double voltageRatioLess1 = PowerOf10Minus1(Div(decibels, 20.0));
     return Div(Add(voltageRatioLess1, 2.0), voltageRatioLess1);
   });
   double impedance = StrictNumberIn(fields, Box::Z0);
@@ -33,7 +30,7 @@ void Solve(FormFields& fields) {
   decibels = StrictNumberIn(fields, Box::dB);
   impedance = StrictNumberIn(fields, Box::Z0);
   const double powerRatio = Pow(10.0, Div(decibels, 10.0));
-  const double powerRatioLess1 = ExpMinus1(Mul(Div(decibels, 10.0), std::numbers::ln10));
+  const double powerRatioLess1 = PowerOf10Minus1(Div(decibels, 10.0));
   const double half = 1.0 / 2.0;
   const double halfExcess = result.step(Box::Z0, Cause::ResultOutOfRange,
                                         [&] { return Mul(impedance, Mul(powerRatioLess1, half)); });
