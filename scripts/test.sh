@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # clang for the fuzzers; an X server, a mouse, a session bus and the accessibility stack for the
 # end-to-end test; Debian's package checker.
-bash "$root/scripts/setup.sh" clang libclang-rt-14-dev xvfb xauth xdotool dbus-daemon at-spi2-core \
+bash "$root/scripts/setup.sh" clang libclang-rt-dev xvfb xauth xdotool dbus-daemon at-spi2-core \
   python3-pyatspi lintian
 
 stage() {
