@@ -33,14 +33,17 @@ inline void WriteNumber(FormFields& fields, Box box, double value) {
   fields.write(box, NumberText(value, fields.decimalMark()));
 }
 
-// Rewrites the box's number rounded to two places: the rounded value is what the user sees.
-inline void RoundInPlace(FormFields& fields, Box box) {
-  WriteNumber(fields, box, RoundTo(StrictNumberIn(fields, box), 2));
+// Rewrites the box's number rounded to two places: the rounded value is what the user sees, and
+// what is returned.
+inline double RoundInPlace(FormFields& fields, Box box) {
+  const double rounded = RoundTo(StrictNumberIn(fields, box), 2);
+  WriteNumber(fields, box, rounded);
+  return rounded;
 }
 
-// Where the failures of a calculation's arithmetic are laid. A step names the box whose value
-// makes it impossible; a result out of range is laid at the largest number read, the one to
-// bring down, or at the box given at the start until one is read.
+// Where the failures of a calculation's arithmetic are laid. A step that can be impossible for the
+// values read names the box whose value makes it so; a result out of range is laid at the largest
+// number read, the one to bring down, or at the box given at the start until one is read.
 class Blame {
  public:
   explicit Blame(Box outOfRange) : outOfRange_(outOfRange) {}
@@ -54,19 +57,37 @@ class Blame {
     return value;
   }
 
+  // A step that the values can make impossible: its failure is laid at `box` for `cause`.
   template <typename Step>
   double step(Box box, Cause cause, Step step) const {
     try {
       return step();
     } catch (const CalcError& error) {
       if (error.kind() == CalcFailure::Overflow) {
-        throw CalcError(error.kind(), outOfRange_, Cause::ResultOutOfRange);
+        throw outOfRangeError();
       }
       throw CalcError(error.kind(), box, cause);
     }
   }
 
+  // A step that can only give a result out of range.
+  template <typename Step>
+  double inRange(Step step) const {
+    try {
+      return step();
+    } catch (const CalcError& error) {
+      if (error.kind() == CalcFailure::Overflow) {
+        throw outOfRangeError();
+      }
+      throw;
+    }
+  }
+
  private:
+  CalcError outOfRangeError() const {
+    return CalcError(CalcFailure::Overflow, outOfRange_, Cause::ResultOutOfRange);
+  }
+
   Box outOfRange_;
   double largest_ = -1.0;
 };

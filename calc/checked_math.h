@@ -44,10 +44,15 @@ inline double Pow(double base, double exponent) {
   return Checked(std::pow(base, exponent));
 }
 
-// 10^x − 1, taken as e^(x · ln 10) − 1 so that a small x keeps its digits, which 10^x − 1 would
-// lose in the subtraction.
+// 10^x − 1. Where 10^x lies between a half and 2 the subtraction would cancel the leading digits
+// of a power rounded in binary, so there it is e^(x · ln 10) − 1 taken at once; elsewhere the power
+// itself, which keeps whole-decibel ratios such as 10^2 exact.
 inline double PowerOf10Minus1(double x) {
-  return Checked(std::expm1(Mul(x, std::numbers::ln10)));
+  constexpr double kLog10Of2 = 0.30102999566398120;
+  if (std::fabs(x) < kLog10Of2) {
+    return Checked(std::expm1(Mul(x, std::numbers::ln10)));
+  }
+  return Sub(Pow(10.0, x), 1.0);
 }
 
 // The natural logarithm; only positive values have one.

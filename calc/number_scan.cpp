@@ -2,20 +2,30 @@
 
 #include <array>
 
+#include "calc/character_fold.h"
+
+// The scanner works on the folded text (calc/character_fold.h): ASCII digits, signs and blanks,
+// whatever the user's keyboard or a paste brought.
 namespace velnor::scan {
 namespace {
 
-// Characters beyond ASCII, in UTF-8.
-constexpr std::string_view kNoBreakSpace = "\u00a0";
-constexpr std::string_view kNarrowNoBreakSpace = "\u202f";
-constexpr std::string_view kThinSpace = "\u2009";
-constexpr std::string_view kMinusSign = "\u2212";
-constexpr std::string_view kRightQuote = "\u2019";
-constexpr std::string_view kOhmLetter = "\u03a9";
-constexpr std::string_view kOhmSign = "\u2126";
-
 bool At(std::string_view text, std::size_t at, std::string_view what) {
   return at <= text.size() && text.substr(at).starts_with(what);
+}
+
+// `what` in any case, as words such as "ohm" and "meg" are written.
+bool AtAnyCase(std::string_view text, std::size_t at, std::string_view what) {
+  if (at > text.size() || text.size() - at < what.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < what.size(); ++i) {
+    char c = text[at + i];
+    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (c != what[i]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool IsDigit(std::string_view text, std::size_t at) {
@@ -29,32 +39,44 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
   return at;
 }
 
-// The length of the blank at `at` that may separate groups of digits: a space or one of the
-// typographic spaces, not a tab. 0 where there is none.
-std::size_t GroupBlankAt(std::string_view text, std::size_t at) {
-  if (At(text, at, " ")) {
-    return 1;
+// Digits that no read takes but a person reads as part of a number: superscripts and subscripts
+// ("10³"), and vulgar fractions ("½").
+constexpr std::array<std::string_view, 39> kUnreadDigits{
+    "\u00b2", "\u00b3", "\u00b9", "\u2070", "\u2074", "\u2075", "\u2076", "\u2077",
+    "\u2078", "\u2079", "\u2080", "\u2081", "\u2082", "\u2083", "\u2084", "\u2085",
+    "\u2086", "\u2087", "\u2088", "\u2089", "\u00bc", "\u00bd", "\u00be", "\u2150",
+    "\u2151", "\u2152", "\u2153", "\u2154", "\u2155", "\u2156", "\u2157", "\u2158",
+    "\u2159", "\u215a", "\u215b", "\u215c", "\u215d", "\u215e", "\u2189",
+};
+
+bool IsDigitLike(std::string_view text, std::size_t at) {
+  if (IsDigit(text, at)) {
+    return true;
   }
-  for (std::string_view space : {kNoBreakSpace, kNarrowNoBreakSpace, kThinSpace}) {
-    if (At(text, at, space)) {
-      return space.size();
+  for (std::string_view digit : kUnreadDigits) {
+    if (At(text, at, digit)) {
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
-// The length of the blank at `at`: a group blank or a tab.
-std::size_t BlankAt(std::string_view text, std::size_t at) {
-  return At(text, at, "\t") ? 1 : GroupBlankAt(text, at);
+// The blank that may separate groups of digits; the typographic ones are folded to it.
+bool IsGroupBlank(std::string_view text, std::size_t at) {
+  return At(text, at, " ");
 }
 
-// The same, where a pasted line end also counts.
-std::size_t PastedBlankAt(std::string_view text, std::size_t at) {
-  return At(text, at, "\r") || At(text, at, "\n") ? 1 : BlankAt(text, at);
+// A blank: a group blank or a tab (the other Unicode spaces are folded to a tab).
+bool IsBlank(std::string_view text, std::size_t at) {
+  return IsGroupBlank(text, at) || At(text, at, "\t");
 }
 
-std::size_t ApostropheAt(std::string_view text, std::size_t at) {
-  return At(text, at, "'") ? 1 : At(text, at, kRightQuote) ? kRightQuote.size() : 0;
+// Where the blanks from `at` end; a pasted CR or LF counts as a blank.
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+  while (IsBlank(text, at) || At(text, at, "\r") || At(text, at, "\n")) {
+    ++at;
+  }
+  return at;
 }
 
 bool IsMark(std::string_view text, std::size_t at) {
@@ -63,24 +85,45 @@ bool IsMark(std::string_view text, std::size_t at) {
 
 // The length of the sign at `at`, 0 where there is none; `negative` tells which.
 std::size_t SignAt(std::string_view text, std::size_t at, bool& negative) {
-  negative = At(text, at, "-") || At(text, at, kMinusSign);
-  if (At(text, at, "+") || At(text, at, "-")) {
-    return 1;
-  }
-  return At(text, at, kMinusSign) ? kMinusSign.size() : 0;
+  negative = At(text, at, "-");
+  return At(text, at, "+") || negative ? 1 : 0;
 }
 
-// An SI multiplier letter, or R for the ohm itself, as resistor values are written.
+// A digit, perhaps after a sign.
+bool DigitsFollow(std::string_view text, std::size_t at) {
+  bool negative = false;
+  return IsDigitLike(text, at + SignAt(text, at, negative));
+}
+
+// The length of an exponent with at least one digit at `at`; 0 where none is ("1e" is the number 1
+// followed by a letter).
+std::size_t ExponentLength(std::string_view text, std::size_t at) {
+  if (!At(text, at, "e") && !At(text, at, "E")) {
+    return 0;
+  }
+  bool negative = false;
+  const std::size_t digitsAt = at + 1 + SignAt(text, at + 1, negative);
+  const std::size_t digitsEnd = SkipDigits(text, digitsAt);
+  return digitsEnd == digitsAt ? 0 : digitsEnd - at;
+}
+
+// An SI multiplier, or R for the ohm itself, as resistor values are written. Letters are taken in
+// their case ("m" is milli, "M" mega); words in any case, the longest first, and with a unit word
+// an "s" may follow ("kilohms").
 struct Multiplier {
-  std::string_view letter;
+  std::string_view text;
   int power;
+  bool word = false;      // several letters, in any case
+  bool withUnit = false;  // the ohm is part of it
 };
-constexpr std::array<Multiplier, 13> kMultipliers{{
+constexpr std::array<Multiplier, 15> kMultipliers{{
+    {"kilohm", 3, true, true},
+    {"kilo", 3, true},
+    {"mega", 6, true},
+    {"meg", 6, true},  // as circuit simulators write mega: "1meg"
     {"p", -12},
     {"n", -9},
     {"u", -6},
-    {"\u00b5", -6},  // micro sign
-    {"\u03bc", -6},  // Greek mu
     {"m", -3},
     {"k", 3},
     {"K", 3},
@@ -93,38 +136,73 @@ constexpr std::array<Multiplier, 13> kMultipliers{{
 
 const Multiplier* MultiplierAt(std::string_view text, std::size_t at) {
   for (const Multiplier& multiplier : kMultipliers) {
-    if (At(text, at, multiplier.letter)) {
+    if (multiplier.word ? AtAnyCase(text, at, multiplier.text) : At(text, at, multiplier.text)) {
       return &multiplier;
     }
   }
   return nullptr;
 }
 
-bool IsOhmAt(std::string_view text, std::size_t at) {
-  if (At(text, at, kOhmLetter) || At(text, at, kOhmSign)) {
-    return true;
-  }
-  if (at + 3 > text.size()) {
-    return false;
-  }
-  std::string lower(text.substr(at, 3));
-  for (char& c : lower) {
-    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  }
-  return lower == "ohm";
+// Where the multiplier at `at` ends: a unit word takes a plural "s".
+std::size_t MultiplierEnd(std::string_view text, std::size_t at, const Multiplier& multiplier) {
+  const std::size_t end = at + multiplier.text.size();
+  return multiplier.withUnit && AtAnyCase(text, end, "s") ? end + 1 : end;
 }
 
-// A multiplier set apart by a blank must stand as a word: at the end, before a blank or before
-// the ohm ("2.2 k", "4.7 kΩ", "1 M ohm"), so that "300 mW" is not 0.3.
+// The letters that may open a resistor code, "R47", "K47", "M47", as IEC 60062 marks values below
+// one of their unit.
+bool OpensResistorCode(const Multiplier& multiplier) {
+  return !multiplier.word && multiplier.power >= 0;
+}
+
+bool IsOhmAt(std::string_view text, std::size_t at) {
+  return AtAnyCase(text, at, "ohm");
+}
+
+// A multiplier set apart by blanks must stand as a word: before the end, a blank, the ohm
+// ("2.2 k", "4.7 kΩ", "1 M ohm", "4.7 k-ohm"), or punctuation that ends a value in a parts list
+// ("10 k, 1%", "10 k/0.25W", "10 k±5%", "10 k."), so that "300 mW" is not 0.3.
 bool EndsAWord(std::string_view text, std::size_t at) {
-  return at == text.size() || BlankAt(text, at) > 0 || OnlyBlanksFrom(text, at) ||
-         IsOhmAt(text, at);
+  if (at == text.size() || IsBlank(text, at) || SkipBlanks(text, at) == text.size() ||
+      IsOhmAt(text, at) || (At(text, at, "-") && IsOhmAt(text, at + 1))) {
+    return true;
+  }
+  for (std::string_view ending : {",", ";", "/", "%", ")", "\u00b1"}) {
+    if (At(text, at, ending)) {
+      return true;
+    }
+  }
+  return At(text, at, ".") && (at + 1 == text.size() || IsBlank(text, at + 1));
+}
+
+// The length of a multiplication sign at `at`, 0 where there is none.
+std::size_t ProductSignLength(std::string_view text, std::size_t at) {
+  for (std::string_view sign : {"x", "X", "*", "\u00d7", "\u00b7", "\u22c5"}) {
+    if (At(text, at, sign)) {
+      return sign.size();
+    }
+  }
+  return 0;
+}
+
+bool IsHexDigit(std::string_view text, std::size_t at) {
+  return IsDigit(text, at) || (at < text.size() && ((text[at] >= 'a' && text[at] <= 'f') ||
+                                                    (text[at] >= 'A' && text[at] <= 'F')));
 }
 
 constexpr std::int64_t kFar = std::int64_t{1} << 40;
 
 std::int64_t Saturated(std::int64_t value) {
   return value > kFar ? kFar : value < -kFar ? -kFar : value;
+}
+
+std::int64_t ExponentValue(std::string_view text, std::size_t at, std::size_t length) {
+  bool negative = false;
+  std::int64_t value = 0;
+  for (std::size_t i = at + 1 + SignAt(text, at + 1, negative); i < at + length; ++i) {
+    value = Saturated(value * 10 + (text[i] - '0'));
+  }
+  return negative ? -value : value;
 }
 
 // The digits before and after the decimal mark, found separately because groups and RKM letters
@@ -136,27 +214,26 @@ struct Mantissa {
   bool marked = false;   // a decimal mark: no RKM letter
 };
 
-// The decimal mark at `markAt` and the fraction digits after it; where they end.
-std::size_t ScanFraction(std::string_view text, std::size_t markAt, Mantissa& mantissa) {
-  const std::size_t fractionEnd = SkipDigits(text, markAt + 1);
-  mantissa.digits.append(text.substr(markAt + 1, fractionEnd - markAt - 1));
-  mantissa.fractionDigits = fractionEnd - markAt - 1;
-  mantissa.marked = true;
+// The digits from `at`, after the decimal mark or an RKM letter; where they end.
+std::size_t ScanFraction(std::string_view text, std::size_t at, Mantissa& mantissa) {
+  const std::size_t fractionEnd = SkipDigits(text, at);
+  mantissa.digits.append(text.substr(at, fractionEnd - at));
+  mantissa.fractionDigits = fractionEnd - at;
   return fractionEnd;
 }
 
-// Groups of three after `at` that one blank kind or one apostrophe kind separates.
+// Only a first group of one to three digits, not starting with 0, can begin digit grouping.
+bool Groupable(std::string_view whole) {
+  return !whole.empty() && whole.size() <= 3 && whole.front() != '0';
+}
+
+// Groups of three after `at` that blanks or apostrophes separate, all by one kind.
 std::size_t ScanSeparatedGroups(std::string_view text, std::size_t at, Mantissa& mantissa) {
-  for (auto separatorAt : {GroupBlankAt, ApostropheAt}) {
+  for (std::string_view separator : {" ", "'"}) {
     std::size_t groupEnd = at;
-    for (;;) {
-      const std::size_t length = separatorAt(text, groupEnd);
-      const std::size_t digitsAt = groupEnd + length;
-      if (length == 0 || SkipDigits(text, digitsAt) != digitsAt + 3) {
-        break;
-      }
-      mantissa.digits.append(text.substr(digitsAt, 3));
-      groupEnd = digitsAt + 3;
+    while (At(text, groupEnd, separator) && SkipDigits(text, groupEnd + 1) == groupEnd + 4) {
+      mantissa.digits.append(text.substr(groupEnd + 1, 3));
+      groupEnd += 4;
     }
     if (groupEnd != at) {
       mantissa.grouped = true;
@@ -166,122 +243,207 @@ std::size_t ScanSeparatedGroups(std::string_view text, std::size_t at, Mantissa&
   return at;
 }
 
-// After whole digits, a run of '.' and ',' marks each followed by digits. One mark kind grouping
-// threes, then perhaps the other as the decimal mark; or a single decimal mark; or, for one mark
-// before exactly three digits, whichever the user's mark says.
-std::size_t ScanMarks(std::string_view text, std::size_t at, bool groupable, char userMark,
+// Where the run of groups of three that the mark at `markAt` separates ends, and how many.
+struct MarkedGroups {
+  std::size_t count = 0;
+  std::size_t end = 0;
+};
+MarkedGroups GroupsAfter(std::string_view text, std::size_t markAt) {
+  MarkedGroups groups{0, markAt};
+  while (At(text, groups.end, text.substr(markAt, 1)) &&
+         SkipDigits(text, groups.end + 1) == groups.end + 4) {
+    ++groups.count;
+    groups.end += 4;
+  }
+  return groups;
+}
+
+bool OtherMarkAt(std::string_view text, std::size_t at, char mark) {
+  return IsMark(text, at) && text[at] != mark;
+}
+
+// After whole digits, '.' and ',' marks each followed by digits: one mark kind grouping threes,
+// then perhaps the other as the decimal mark; or a single decimal mark.
+std::size_t ScanMarks(std::string_view text, std::size_t wholeAt, std::size_t at, char decimalMark,
                       Mantissa& mantissa) {
-  const char groupMark = text[at];
-  std::size_t groups = 0;
-  std::size_t groupEnd = at;
-  while (groupable && At(text, groupEnd, std::string_view(&groupMark, 1)) &&
-         SkipDigits(text, groupEnd + 1) == groupEnd + 4) {
-    ++groups;
-    groupEnd += 4;
+  mantissa.marked = true;
+  if (!GroupsThousands(text, wholeAt, at, decimalMark)) {
+    return ScanFraction(text, at + 1, mantissa);
   }
-  const bool otherMarkFollows = IsMark(text, groupEnd) && text[groupEnd] != groupMark;
-  const bool groupsThrees =
-      groups >= 2 || (groups == 1 && (otherMarkFollows || groupMark != userMark));
-  if (!groupsThrees) {
-    return ScanFraction(text, at, mantissa);  // a single decimal mark
-  }
-  for (std::size_t group = at + 1; group < groupEnd; group += 4) {
+  const MarkedGroups groups = GroupsAfter(text, at);
+  for (std::size_t group = at + 1; group < groups.end; group += 4) {
     mantissa.digits.append(text.substr(group, 3));
   }
   mantissa.grouped = true;
-  return otherMarkFollows ? ScanFraction(text, groupEnd, mantissa) : groupEnd;
+  return OtherMarkAt(text, groups.end, text[at]) ? ScanFraction(text, groups.end + 1, mantissa)
+                                                 : groups.end;
 }
 
-// An exponent with at least one digit; "1e" is the number 1 followed by a letter.
-std::size_t ScanExponent(std::string_view text, std::size_t at, std::int64_t& exponent) {
-  if (!At(text, at, "e") && !At(text, at, "E")) {
-    return at;
+// How the number ended, for telling what may follow it.
+struct Ending {
+  bool inDigit = true;    // its last character is a digit of its own
+  bool exponent = false;  // it took an exponent
+  bool withUnit = false;  // a unit word is part of it
+};
+
+// Whether the text goes on from `at` as part of the number in a way no read takes: more digits,
+// a mark or separator before digits, an exponent where none can stand, a power or a product
+// ("1×10³", "10^3", "0x10"), a fraction. A person reads those as one number with what came
+// before; taking only the front would give another number.
+bool GoesOn(std::string_view text, std::size_t at, const Ending& ending) {
+  if (IsDigitLike(text, at) || ExponentLength(text, at) > 0) {
+    return true;
   }
-  bool negative = false;
-  const std::size_t digitsAt = at + 1 + SignAt(text, at + 1, negative);
-  const std::size_t digitsEnd = SkipDigits(text, digitsAt);
-  if (digitsEnd == digitsAt) {
-    return at;
+  if ((At(text, at, "_") || At(text, at, "^")) && DigitsFollow(text, at + 1)) {
+    return true;
   }
-  std::int64_t value = 0;
-  for (std::size_t i = digitsAt; i < digitsEnd; ++i) {
-    value = Saturated(value * 10 + (text[i] - '0'));
+  if ((At(text, at, "x") || At(text, at, "X")) && IsHexDigit(text, at + 1)) {
+    return true;
   }
-  exponent = negative ? -value : value;
-  return digitsEnd;
+  const std::size_t afterBlanks = SkipBlanks(text, at);
+  if (const std::size_t product = ProductSignLength(text, afterBlanks);
+      product > 0 && DigitsFollow(text, SkipBlanks(text, afterBlanks + product))) {
+    return true;
+  }
+  if (const Multiplier* multiplier = MultiplierAt(text, at);
+      ending.exponent && multiplier != nullptr && multiplier->power != 0) {
+    return true;  // "1e3k": which power is meant?
+  }
+  if (!ending.inDigit) {
+    return false;
+  }
+  if ((IsMark(text, at) || At(text, at, "/") || At(text, at, "'")) && IsDigitLike(text, at + 1)) {
+    return true;
+  }
+  if (afterBlanks == at) {
+    return false;
+  }
+  // Digits after a blank, "1 0000", "300 50", or a resistor code set apart, "4 k7", "10 k.5".
+  const Multiplier* apart = MultiplierAt(text, afterBlanks);
+  if (apart == nullptr || apart->word) {
+    return IsDigitLike(text, afterBlanks);
+  }
+  const std::size_t afterLetter = afterBlanks + apart->text.size();
+  return IsDigitLike(text, afterLetter) ||
+         (IsMark(text, afterLetter) && IsDigitLike(text, afterLetter + 1));
 }
 
-}  // namespace
-
-std::size_t SkipLeadingBlanks(std::string_view text) {
-  std::size_t at = 0;
-  while (std::size_t length = PastedBlankAt(text, at)) {
-    at += length;
+// The multiplier after the mantissa ending at `at`, attached or set apart as a word, with an RKM
+// fraction after an attached letter; where the number ends.
+std::size_t ScanMultiplier(std::string_view text, std::size_t at, Mantissa& mantissa,
+                           std::int64_t& exponent, Ending& ending) {
+  const Multiplier* attached = MultiplierAt(text, at);
+  if (attached != nullptr) {
+    exponent = attached->power;
+    ending.withUnit = attached->withUnit;
+    const std::size_t end = MultiplierEnd(text, at, *attached);
+    // RKM code: the letter in place of the decimal mark, "4k7".
+    if (!attached->word && !mantissa.grouped && !mantissa.marked && IsDigit(text, end)) {
+      return ScanFraction(text, end, mantissa);
+    }
+    ending.inDigit = false;
+    return end;
+  }
+  const std::size_t wordAt = SkipBlanks(text, at);
+  const Multiplier* apart = wordAt != at ? MultiplierAt(text, wordAt) : nullptr;
+  if (apart == nullptr) {
+    return at;
+  }
+  const std::size_t end = MultiplierEnd(text, wordAt, *apart);
+  if (EndsAWord(text, end)) {
+    exponent = apart->power;
+    ending.withUnit = apart->withUnit;
+    ending.inDigit = false;
+    return end;
   }
   return at;
 }
 
-bool OnlyBlanksFrom(std::string_view text, std::size_t at) {
-  while (std::size_t length = PastedBlankAt(text, at)) {
-    at += length;
+bool HasDigit(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (IsDigitLike(text, at)) {
+      return true;
+    }
   }
-  return at == text.size();
+  return false;
 }
 
-Number ScanNumber(std::string_view text, std::size_t at, char decimalMark) {
+Number ScanFolded(std::string_view text, char decimalMark) {
   Number number;
-  at += SignAt(text, at, number.negative);
+  std::size_t at = SkipBlanks(text, 0);
+  if (const std::size_t sign = SignAt(text, at, number.negative)) {
+    at = SkipBlanks(text, at + sign);  // "- 3" is minus three
+  }
 
   Mantissa mantissa;
-  const std::size_t wholeAt = at;
-  at = SkipDigits(text, at);
-  const std::string_view whole = text.substr(wholeAt, at - wholeAt);
-  mantissa.digits = whole;
-  // Only a first group of one to three digits, not starting with 0, can begin digit grouping.
-  const bool groupable = !whole.empty() && whole.size() <= 3 && whole.front() != '0';
-  if (groupable) {
-    at = ScanSeparatedGroups(text, at, mantissa);
-  }
-  if (mantissa.grouped) {
-    if (IsMark(text, at)) {
-      at = ScanFraction(text, at, mantissa);  // after groups, either mark is the decimal mark
-    }
-  } else if (IsMark(text, at)) {
-    at = ScanMarks(text, at, groupable, UserMark(decimalMark), mantissa);
-  }
-  if (mantissa.digits.empty()) {
-    return number;  // no digit at all: ".", "-", "e5"
-  }
-  number.found = true;
-
   std::int64_t exponent = 0;
-  std::size_t exponentEnd = mantissa.grouped ? at : ScanExponent(text, at, exponent);
-  if (exponentEnd == at) {
-    if (const Multiplier* multiplier = MultiplierAt(text, at)) {
-      at += multiplier->letter.size();
-      exponent = multiplier->power;
-      // RKM code: the letter in place of the decimal mark, "4k7".
-      const std::size_t fractionEnd = SkipDigits(text, at);
-      if (!mantissa.grouped && !mantissa.marked && fractionEnd > at) {
-        mantissa.digits.append(text.substr(at, fractionEnd - at));
-        mantissa.fractionDigits = fractionEnd - at;
-        at = fractionEnd;
-      }
-    } else if (const std::size_t blank = BlankAt(text, at)) {
-      const Multiplier* apart = MultiplierAt(text, at + blank);
-      if (apart && EndsAWord(text, at + blank + apart->letter.size())) {
-        at += blank + apart->letter.size();
-        exponent = apart->power;
-      }
-    }
+  Ending ending;
+  const Multiplier* opening = MultiplierAt(text, at);
+  if (opening != nullptr && OpensResistorCode(*opening) &&
+      IsDigit(text, at + opening->text.size())) {
+    // A resistor code that starts with its letter: "R47" is 0.47, "K47" 470.
+    exponent = opening->power;
+    at = ScanFraction(text, at + opening->text.size(), mantissa);
   } else {
-    at = exponentEnd;
+    const std::size_t wholeAt = at;
+    at = SkipDigits(text, at);
+    mantissa.digits = text.substr(wholeAt, at - wholeAt);
+    if (Groupable(mantissa.digits)) {
+      at = ScanSeparatedGroups(text, at, mantissa);
+    }
+    if (mantissa.grouped) {
+      if (IsMark(text, at)) {
+        mantissa.marked = true;
+        at = ScanFraction(text, at + 1, mantissa);  // after groups, either mark is the decimal
+      }
+    } else if (IsMark(text, at)) {
+      at = ScanMarks(text, wholeAt, at, decimalMark, mantissa);
+    }
+    if (mantissa.digits.empty()) {
+      number.kind = HasDigit(text) ? Number::Kind::Unreadable : Number::Kind::None;
+      return number;
+    }
+    const std::size_t exponentLength = mantissa.grouped ? 0 : ExponentLength(text, at);
+    if (exponentLength > 0) {
+      exponent = ExponentValue(text, at, exponentLength);
+      ending.exponent = true;
+      at += exponentLength;
+    } else {
+      at = ScanMultiplier(text, at, mantissa, exponent, ending);
+    }
   }
 
-  number.end = at;
+  if (GoesOn(text, at, ending)) {
+    number.kind = Number::Kind::Unreadable;
+    return number;
+  }
+  number.kind = Number::Kind::Found;
+  number.whole = !ending.withUnit && SkipBlanks(text, at) == text.size();
   number.exponent = Saturated(exponent - static_cast<std::int64_t>(mantissa.fractionDigits));
   number.digits = std::move(mantissa.digits);
   return number;
+}
+
+}  // namespace
+
+bool GroupsThousands(std::string_view text, std::size_t wholeAt, std::size_t markAt,
+                     char decimalMark) {
+  if (!Groupable(text.substr(wholeAt, markAt - wholeAt))) {
+    return false;
+  }
+  const MarkedGroups groups = GroupsAfter(text, markAt);
+  if (groups.count >= 2 || (groups.count == 1 && OtherMarkAt(text, groups.end, text[markAt]))) {
+    return true;
+  }
+  // One mark before three digits: an exponent after them makes it the decimal mark, as a grouped
+  // number takes none; otherwise the user's mark decides.
+  return groups.count == 1 && text[markAt] != UserMark(decimalMark) &&
+         ExponentLength(text, groups.end) == 0;
+}
+
+Number ScanLeading(std::string_view text, char decimalMark) {
+  std::string storage;
+  return ScanFolded(FoldCharacters(text, decimalMark, storage), decimalMark);
 }
 
 }  // namespace velnor::scan

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-// Finding a number in a text as an engineer writes it: signs (also U+2212), digits grouped in
-// threes, '.' or ',' as the decimal mark, an exponent, an SI multiplier letter ("4.7k", "10m",
-// "2.2 kΩ") and the RKM code of resistor values ("4k7", "0R22"). Both reads share this one
+// Finding a number in a text as an engineer writes it: signs, digits grouped in threes, '.' or ','
+// as the decimal mark, an exponent, an SI multiplier ("4.7k", "10m", "2.2 kΩ", "1meg") and the RKM
+// code of resistor values ("4k7", "0R22", "R47"), in any script's digits. Both reads share this one
 // syntax; they differ only in what they do with the text around the number.
 namespace velnor::scan {
 
@@ -17,23 +17,28 @@ inline char UserMark(char decimalMark) {
   return decimalMark == ',' ? ',' : '.';
 }
 
-// A number found in a text. Its value is `digits` × 10^`exponent`, the digits as written with no
-// separators; `exponent` is saturated far beyond any double's range.
+// What a text begins with, after blanks.
 struct Number {
-  bool found = false;
-  std::size_t end = 0;  // where the number stops
+  enum class Kind {
+    None,        // no number, and no digit anywhere: "", "abc", "ohm"
+    Found,       // a number, perhaps with more text after it
+    Unreadable,  // digits a person reads as a number that no read takes: "1_000", "½", "10^3"
+  };
+  Kind kind = Kind::None;
+  // Nothing but blanks follows the number, and no unit is part of it: the strict read's number.
+  bool whole = false;
+  // The value is `digits` × 10^`exponent`, the digits as written with no separators; `exponent`
+  // is saturated far beyond any double's range.
   bool negative = false;
   std::string digits;
   std::int64_t exponent = 0;
 };
 
-// The longest number that starts at `at`; found is false where none does.
-Number ScanNumber(std::string_view text, std::size_t at, char decimalMark);
+Number ScanLeading(std::string_view text, char decimalMark);
 
-// Where the blanks at the start of the text end; a pasted CR or LF counts as a blank there.
-std::size_t SkipLeadingBlanks(std::string_view text);
-
-// Whether nothing but blanks, a pasted CR or LF among them, follows `at`.
-bool OnlyBlanksFrom(std::string_view text, std::size_t at);
+// Whether the mark at `markAt`, after the whole digits from `wholeAt`, separates groups of three
+// rather than the decimals. The scanner's rule, shared with the reads' quick path.
+bool GroupsThousands(std::string_view text, std::size_t wholeAt, std::size_t markAt,
+                     char decimalMark);
 
 }  // namespace velnor::scan

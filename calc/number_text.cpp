@@ -19,36 +19,29 @@ namespace {
 // perhaps an exponent, and nothing else. Most box texts, and everything the calculations write
 // with a '.' mark, are in it; from_chars reads them in place.
 bool IsPlain(std::string_view text, char decimalMark) {
-  std::size_t at = text.starts_with('-') ? 1 : 0;
-  const std::size_t wholeAt = at;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-    ++at;
-  }
-  const std::size_t wholeDigits = at - wholeAt;
-  if (wholeDigits == 0) {
+  const auto skipDigits = [&](std::size_t at) {
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      ++at;
+    }
+    return at;
+  };
+  const std::size_t wholeAt = text.starts_with('-') ? 1 : 0;
+  std::size_t at = skipDigits(wholeAt);
+  if (at == wholeAt) {
     return false;
   }
   if (at < text.size() && text[at] == '.') {
-    const std::size_t fractionAt = ++at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-      ++at;
-    }
-    // "1.000" for a user whose decimal mark is ',' groups threes: the scanner decides.
-    const bool groupable = wholeDigits <= 3 && text[wholeAt] != '0';
-    if (at == fractionAt ||
-        (scan::UserMark(decimalMark) == ',' && groupable && at - fractionAt == 3)) {
+    const std::size_t fractionEnd = skipDigits(at + 1);
+    // "1.000" for a user whose decimal mark is ',' groups threes: the scanner's rule decides.
+    if (fractionEnd == at + 1 || scan::GroupsThousands(text, wholeAt, at, decimalMark)) {
       return false;
     }
+    at = fractionEnd;
   }
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
-      ++at;
-    }
-    const std::size_t exponentAt = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-      ++at;
-    }
+    const std::size_t exponentAt =
+        at + 1 + (at + 1 < text.size() && (text[at + 1] == '-' || text[at + 1] == '+'));
+    at = skipDigits(exponentAt);
     if (at == exponentAt) {
       return false;
     }
@@ -136,16 +129,24 @@ double LeadingNumber(std::string_view text, char decimalMark) {
   if (const auto plain = PlainValue(text, decimalMark)) {
     return *plain;
   }
-  const scan::Number number = scan::ScanNumber(text, scan::SkipLeadingBlanks(text), decimalMark);
-  return number.found ? ValueOf(number) : 0.0;
+  const scan::Number number = scan::ScanLeading(text, decimalMark);
+  switch (number.kind) {
+    case scan::Number::Kind::None:
+      return 0.0;
+    case scan::Number::Kind::Found:
+      return ValueOf(number);
+    case scan::Number::Kind::Unreadable:
+      break;
+  }
+  throw CalcError(CalcFailure::TypeMismatch);
 }
 
 double StrictNumber(std::string_view text, char decimalMark) {
   if (const auto plain = PlainValue(text, decimalMark)) {
     return *plain;
   }
-  const scan::Number number = scan::ScanNumber(text, scan::SkipLeadingBlanks(text), decimalMark);
-  if (!number.found || !scan::OnlyBlanksFrom(text, number.end)) {
+  const scan::Number number = scan::ScanLeading(text, decimalMark);
+  if (number.kind != scan::Number::Kind::Found || !number.whole) {
     throw CalcError(CalcFailure::TypeMismatch);
   }
   return ValueOf(number);

@@ -6,12 +6,17 @@
 namespace velnor {
 
 // Both reads take numbers as engineers write them, in one syntax (calc/number_scan.h): "50",
-// "-3" or "−3", "17,61" or "17.61", "1 000", "1,000.5", "1e3", "4.7k", "4k7", "470R", "2.2 k".
+// "-3" or "−3", "17,61" or "17.61", "1 000", "1,000.5", "1e3", "4.7k", "4k7", "470R", "R47", "2.2 k", "1meg".
 // `decimalMark` is the user's, '.' or ','; it decides only a text that cannot tell, such as
 // "1,000" (a thousand where the mark is '.', one where it is ','). No hex, no inf or nan.
 
-// The lenient read: the longest number the text begins with, after leading blanks; 0 when it
-// begins with none. Fails only with Overflow, for a number beyond the range of a double.
+// Either read gives exactly the number a person reads in the text, or refuses it: a text that goes
+// on as a number in a way no read takes ("1_000", "12,34,567", "10^3", "½") fails with
+// TypeMismatch in both.
+
+// The lenient read: the longest number the text begins with, after leading blanks, whatever words
+// follow it ("300 ohm"); 0 when the text holds no digit at all ("", "abc"). Fails with Overflow for
+// a number beyond the range of a double, and with TypeMismatch as above.
 double LeadingNumber(std::string_view text, char decimalMark = '.');
 
 // The strict read: the whole text, blanks around it allowed, must be one number. Anything else

@@ -10,32 +10,29 @@ void Solve(FormFields& fields) {
   if (StrictNumberIn(fields, Box::dB) > kMostDecibels) {
     fields.write(Box::dB, "40");
   }
+  Blame blame(Box::dB);
 
   // Shunt value: Z0 × (K + 1) / (K − 1), K the input-to-output voltage ratio. K − 1 is taken
   // straight from the attenuation, so a small one keeps its digits; a 0 dB pad's zero divisor is
   // met before Z0 is read.
-  double decibels = StrictNumberIn(fields, Box::dB);
-  const Blame attenuation(Box::dB);
-  const double shuntFactor = attenuation.step(Box::dB, Cause::NoAttenuation, [&] {
+  double decibels = blame.read(Box::dB, StrictNumberIn(fields, Box::dB));
+  const double shuntFactor = blame.step(Box::dB, Cause::NoAttenuation, [&] {
     const double voltageRatioLess1 = PowerOf10Minus1(Div(decibels, 20.0));
     return Div(Add(voltageRatioLess1, 2.0), voltageRatioLess1);
   });
-  double impedance = StrictNumberIn(fields, Box::Z0);
-  const Blame result(Box::Z0);
-  WriteNumber(fields, Box::R1, result.step(Box::Z0, Cause::ResultOutOfRange, [&] {
-    return Mul(impedance, shuntFactor);
-  }));
+  double impedance = blame.read(Box::Z0, StrictNumberIn(fields, Box::Z0));
+  WriteNumber(fields, Box::R1, blame.inRange([&] { return Mul(impedance, shuntFactor); }));
 
   // Series value: Z0 × ((S − 1) / 2) / √S, S the power ratio taken directly as a power of ten.
-  decibels = StrictNumberIn(fields, Box::dB);
-  impedance = StrictNumberIn(fields, Box::Z0);
+  decibels = blame.read(Box::dB, StrictNumberIn(fields, Box::dB));
+  impedance = blame.read(Box::Z0, StrictNumberIn(fields, Box::Z0));
   const double powerRatio = Pow(10.0, Div(decibels, 10.0));
   const double powerRatioLess1 = PowerOf10Minus1(Div(decibels, 10.0));
   const double half = 1.0 / 2.0;
-  const double halfExcess = result.step(Box::Z0, Cause::ResultOutOfRange,
-                                        [&] { return Mul(impedance, Mul(powerRatioLess1, half)); });
-  const double series = result.step(Box::dB, Cause::PowerRatioZero,
-                                    [&] { return Div(halfExcess, Pow(powerRatio, half)); });
+  const double halfExcess =
+      blame.inRange([&] { return Mul(impedance, Mul(powerRatioLess1, half)); });
+  const double series = blame.step(Box::dB, Cause::PowerRatioZero,
+                                   [&] { return Div(halfExcess, Pow(powerRatio, half)); });
   WriteNumber(fields, Box::R2, series);
 
   RoundInPlace(fields, Box::R1);

@@ -33,8 +33,7 @@ void SolveMine(FormFields& fields) {
 
   // Through branch: the series resistor followed by the output branch.
   const double series = blame.read(Box::R2, LeadingNumberIn(fields, Box::R2));
-  const double throughBranch =
-      blame.step(Box::R2, Cause::ResultOutOfRange, [&] { return Add(outputBranch, series); });
+  const double throughBranch = blame.inRange([&] { return Add(outputBranch, series); });
 
   // Input impedance: the input shunt in parallel with the through branch.
   const double inputShunt = blame.read(Box::R1, LeadingNumberIn(fields, Box::R1));
@@ -42,18 +41,18 @@ void SolveMine(FormFields& fields) {
     return Div(Mul(throughBranch, inputShunt), Add(throughBranch, inputShunt));
   });
   WriteNumber(fields, Box::Zin, inputImpedance);
-  RoundInPlace(fields, Box::Zin);
+  const double shownInputImpedance = RoundInPlace(fields, Box::Zin);
 
-  // A shorted input passes no signal: there is no level ratio to show.
-  if (inputImpedance == 0.0) {
+  // A shorted input passes no signal: there is no level ratio to show. The rounded value decides,
+  // as the user sees it: a residue of cancelling branches is no input impedance.
+  if (shownInputImpedance == 0.0) {
     throw CalcError(CalcFailure::DivisionByZero, inputShunt == 0 ? Box::R1 : Box::R2,
                     Cause::ShortedInput);
   }
 
   // Level ratio: the output-to-input voltage ratio is the divider of the output branch over the
   // through branch, taken from the exact values, not from the rounded Zin.
-  const double voltageRatio = blame.step(Box::R2, Cause::ResultOutOfRange,
-                                         [&] { return Div(outputBranch, throughBranch); });
+  const double voltageRatio = blame.inRange([&] { return Div(outputBranch, throughBranch); });
   const Box shorting = outputShunt == 0 ? Box::R3 : Box::Z0;
   const double inverseRatio =
       blame.step(shorting, Cause::ShortedOutput, [&] { return Div(1.0, voltageRatio); });

@@ -43,17 +43,21 @@ Read Try(Reader reader, std::string_view text, char mark) {
 
 void CheckReads(std::string_view text, char mark) {
   const Read leading = Try(velnor::LeadingNumber, text, mark);
-  Require(!leading.failed || leading.kind == CalcFailure::Overflow);
+  Require(!leading.failed || leading.kind == CalcFailure::Overflow ||
+          leading.kind == CalcFailure::TypeMismatch);
   Require(leading.failed || std::isfinite(leading.value));
   const Read strict = Try(velnor::StrictNumber, text, mark);
   if (!strict.failed) {
     Require(std::isfinite(strict.value));
     Require(!leading.failed && Same(leading.value, strict.value));
   } else if (strict.kind == CalcFailure::Overflow) {
-    Require(leading.failed);
+    Require(leading.failed && leading.kind == CalcFailure::Overflow);
   } else {
     Require(strict.kind == CalcFailure::TypeMismatch);
   }
+  // A number the lenient read refuses, the strict read refuses too.
+  Require(!(leading.failed && leading.kind == CalcFailure::TypeMismatch) ||
+          (strict.failed && strict.kind == CalcFailure::TypeMismatch));
 }
 
 void CheckNumber(double value, int places, char mark) {

@@ -79,9 +79,9 @@ inline std::vector<std::string> HostileTexts() {
             return groups;
           }() +
           ".5",
-      "â",  // the minus sign alone
-      "â",    // a minus sign cut short
-      "4kÂ",     // a micro sign cut short
+      "\xe2\x88\x92",  // the minus sign alone
+      "\xe2\x88",      // a minus sign cut short
+      "4k\xc2",        // a micro sign cut short
   };
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/attenuator.h"
@@ -24,6 +25,10 @@ Outcome Reads(double value) {
 Outcome Fails(double lenient) {
   return {kFails, lenient};
 }
+// Neither read takes it: a person would read a number there that no read gives.
+Outcome Refused() {
+  return {kFails, kFails};
+}
 
 struct Case {
   std::string text;
@@ -37,19 +42,38 @@ void ExpectReads(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     for (const auto& [mark, outcome] : {std::pair{'.', c.point}, std::pair{',', c.comma}}) {
       const std::string where = "\"" + c.text + "\" with '" + mark + "'";
-      EXPECT_EQ(LeadingNumber(c.text, mark), outcome.lenient) << where;
-      if (std::isnan(outcome.strict)) {
-        try {
-          const double value = StrictNumber(c.text, mark);
-          ADD_FAILURE() << where << " strictly read as " << value;
-        } catch (const CalcError& error) {
-          EXPECT_EQ(error.kind(), CalcFailure::TypeMismatch) << where;
+      using Read = double (*)(std::string_view, char);
+      for (const auto& [read, expected, name] :
+           {std::tuple{Read{LeadingNumber}, outcome.lenient, " leniently"},
+            std::tuple{Read{StrictNumber}, outcome.strict, " strictly"}}) {
+        if (!std::isnan(expected)) {
+          EXPECT_EQ(read(c.text, mark), expected) << where << name;
+          continue;
         }
-      } else {
-        EXPECT_EQ(StrictNumber(c.text, mark), outcome.strict) << where;
+        try {
+          const double value = read(c.text, mark);
+          ADD_FAILURE() << where << name << " read as " << value;
+        } catch (const CalcError& error) {
+          EXPECT_EQ(error.kind(), CalcFailure::TypeMismatch) << where << name;
+        }
       }
     }
   }
+}
+
+TEST(EngineersNumbers, PlainNumbers) {
+  ExpectReads({
+      {"50", Reads(50)},      {" 50 ", Reads(50)},
+      {"\t-3\t", Reads(-3)},  {".5", Reads(0.5)},
+      {"5.", Reads(5)},       {"-,25", Reads(-0.25)},
+      {"-.25", Reads(-0.25)}, {"1e3", Reads(1000)},
+      {"1E-3", Reads(0.001)}, {"2.5e+2", Reads(250)},
+      {"+1e+2", Reads(100)},  {"-5.e1", Reads(-50)},
+      {"1,5e1", Reads(15)},   {"00012", Reads(12)},
+      {"300.0", Reads(300)},  {"0.000", Reads(0)},
+      {"-0", Reads(0)},       {"1e-400", Reads(0)},
+      {"-1e-400", Reads(0)},  {"4.9e-324", Reads(4.9e-324)},
+  });
 }
 
 TEST(EngineersNumbers, MultiplierLetters) {
@@ -76,7 +100,7 @@ TEST(EngineersNumbers, MultiplierLetters) {
       {"0.3m", Reads(0.0003)},
       {"300mW", Fails(0.3)},
       {"4.7k\u03a9", Fails(4700)},
-      {"1e3k", Fails(1000)},
+      {"1e3k", Refused()},  // 1e3 kilo, or 1e3 and a stray letter?
       {"k", Fails(0)},
   });
   EXPECT_NE(1.3 * 1e-3, 0.0013);  // the product the reads must not give
@@ -91,10 +115,10 @@ TEST(EngineersNumbers, ResistorCodeWithTheLetterForTheMark) {
       {"1k05", Reads(1050)},
       {"4\u00b57", Reads(4.7e-6)},
       {"-4k7", Reads(-4700)},
-      {"4.7k5", Fails(4700)},
-      {"4k7e3", Fails(4700)},
-      {"1 000k5", Fails(1e6)},
-      {"R47", Fails(0)},
+      {"4.7k5", Refused()},
+      {"4k7e3", Refused()},
+      {"1 000k5", Refused()},
+      {"R47", Reads(0.47)},
       {"4k", Reads(4000)},
   });
 }
@@ -112,8 +136,8 @@ TEST(EngineersNumbers, MultiplierSetApartByABlank) {
       {"1 Mohm", Fails(1e6)},
       {"300 mW", Fails(300)},
       {"300 ohm", Fails(300)},
-      {"2.2  k", Fails(2.2)},
-      {"4 k7", Fails(4)},
+      {"2.2  k", Reads(2200)},
+      {"4 k7", Refused()},
   });
 }
 
@@ -123,15 +147,15 @@ TEST(EngineersNumbers, SignsAndBlanks) {
       {"\u22120,5", Reads(-0.5)},
       {"1e\u22123", Reads(0.001)},
       {"+2", Reads(2)},
-      {"- 3", Fails(0)},
+      {"- 3", Reads(-3)},
       {"\u00a050", Reads(50)},
       {" 50\u00a0", Reads(50)},
       {"\u202f50\u2009", Reads(50)},
       {"50\r\n", Reads(50)},
       {"\r\n50", Reads(50)},
       {"\t50\r", Reads(50)},
-      {"5\r0", Fails(5)},
-      {"5\n 0", Fails(5)},
+      {"5\r0", Refused()},
+      {"5\n 0", Refused()},
   });
 }
 
@@ -146,13 +170,13 @@ TEST(EngineersNumbers, DigitsGroupedInThrees) {
       {"1\u202f000\u2009000", Reads(1e6)},
       {"1 000k", Reads(1e6)},
       {"-1 000", Reads(-1000)},
-      {"1 000'000", Fails(1000)},
-      {"1\t000", Fails(1)},
-      {"1 0000", Fails(1)},
-      {"1 00", Fails(1)},
-      {"0 000", Fails(0)},
-      {"1234 567", Fails(1234)},
-      {"1 000e3", Fails(1000)},
+      {"1 000'000", Refused()},
+      {"1\t000", Refused()},
+      {"1 0000", Refused()},
+      {"1 00", Refused()},
+      {"0 000", Refused()},
+      {"1234 567", Refused()},
+      {"1 000e3", Refused()},  // a grouped number takes no exponent
       {"1 000 ohm", Fails(1000)},
   });
 }
@@ -171,7 +195,7 @@ TEST(EngineersNumbers, PointsAndCommas) {
       {"1.000", Reads(1), Reads(1000)},
       {"4.700", Reads(4.7), Reads(4700)},
       {"12,345", Reads(12345), Reads(12.345)},
-      {"1,000e3", Fails(1000), Reads(1000)},
+      {"1,000e3", Reads(1000)},  // the exponent makes the mark decimal
       {"1,000k", Reads(1e6), Reads(1000)},
       // Any other single mark is the decimal mark.
       {"4,7", Reads(4.7)},
@@ -182,28 +206,182 @@ TEST(EngineersNumbers, PointsAndCommas) {
       {"0,500", Reads(0.5)},
       {"1,0000", Reads(1)},
       {",25", Reads(0.25)},
-      // Anything else is no number; leniently the longest number in front.
-      {"1,00,0", Fails(1)},
-      {"1.000,5,3", Fails(1000.5)},
-      {"1,000,00", Fails(1000), Fails(1)},
-      {"1,000.5.3", Fails(1000.5)},
-      {"1234,567.8", Fails(1234.567)},
+      // Marks that go on past the number: no read takes it.
+      {"1,00,0", Refused()},
+      {"1.000,5,3", Refused()},
+      {"1,000,00", Refused()},
+      {"1,000.5.3", Refused()},
+      {"1234,567.8", Refused()},
+  });
+}
+
+TEST(EngineersNumbers, AnExponentMakesTheMarkBeforeThreeDigitsDecimal) {
+  ExpectReads({
+      {"4,700e-3", Reads(0.0047)},
+      {"4.700e-3", Reads(0.0047)},
+      {"2.500e6", Reads(2.5e6)},
+      {"1.234e+20", Reads(1.234e20)},  // what the calculator writes on a '.' desktop
+      {"12,345E2", Reads(1234.5)},
+      {"-4,700e-3", Reads(-0.0047)},
+      // A grouped number takes no exponent.
+      {"1,000,000e3", Refused()},
+      {"1.000,5e3", Refused()},
+  });
+}
+
+TEST(EngineersNumbers, AMultiplierSetApartEndsAtPartsListPunctuation) {
+  ExpectReads({
+      {"10 k, 1%", Fails(1e4)},
+      {"10 k.", Fails(1e4)},
+      {"10 k;", Fails(1e4)},
+      {"10 k/0.25W", Fails(1e4)},
+      {"10 k\u00b15%", Fails(1e4)},
+      {"10 k%", Fails(1e4)},
+      {"10  k", Reads(1e4)},
+      {"4.7 k-ohm", Fails(4700)},
+      {"4.7 kohms", Fails(4700)},
+      {"10k, 1%", Fails(1e4)},
+      {"10k/0.25W", Fails(1e4)},
+      {"10 k.5", Refused()},
+      {"300 m2", Refused()},
+  });
+}
+
+TEST(EngineersNumbers, ResistorCodeWithTheLetterFirst) {
+  ExpectReads({
+      {"R47", Reads(0.47)},
+      {"R22", Reads(0.22)},
+      {"r33", Reads(0.33)},
+      {"K47", Reads(470)},
+      {"M47", Reads(470000)},
+      {"-R47", Reads(-0.47)},
+      {" R47 ", Reads(0.47)},
+      {"R47 ohm", Fails(0.47)},
+      {"R4.7", Refused()},
+      {"R47e3", Refused()},
+      {"m47", Refused()},  // milli opens no code
+      {"R", Fails(0)},
+  });
+}
+
+TEST(EngineersNumbers, MegAndMultiplierWords) {
+  ExpectReads({
+      {"1meg", Reads(1e6)},
+      {"2.2MEG", Reads(2.2e6)},
+      {"1Meg", Reads(1e6)},
+      {"1 meg", Reads(1e6)},
+      {"1m", Reads(0.001)},
+      {"1 mohm", Fails(0.001)},
+      {"10 kilohm", Fails(1e4)},
+      {"10 Kilohms", Fails(1e4)},
+      {"10kilohm", Fails(1e4)},
+      {"10 kilo-ohm", Fails(1e4)},
+      {"10 kiloohm", Fails(1e4)},
+      {"2.2 megohm", Fails(2.2e6)},
+      {"2.2 megohms", Fails(2.2e6)},
+      {"2.2 mega-ohm", Fails(2.2e6)},
+      {"2.2 meg\u03a9", Fails(2.2e6)},
+  });
+}
+
+TEST(EngineersNumbers, CharactersThatStandForOurs) {
+  ExpectReads({
+      // Dashes and minus signs used for minus.
+      {"\u20105", Reads(-5)},
+      {"\u20135", Reads(-5)},
+      {"\ufe635", Reads(-5)},
+      {"\uff0d5", Reads(-5)},
+      {"\u2212 5", Reads(-5)},
+      // Digits of other scripts and full width.
+      {"\uff15\uff10", Reads(50)},
+      {"\u0665\u0660", Reads(50)},         // Arabic-Indic
+      {"\u06f5\u06f0", Reads(50)},         // Persian
+      {"\u096b\u0966", Reads(50)},         // Devanagari
+      {"\u0665\u066b\u0665", Reads(5.5)},  // with the Arabic decimal mark
+      {"\u0661\u066c\u0660\u0660\u0660", Reads(1000)},
+      {"\uff11\uff0c\uff15", Reads(1.5)},
+      {"\uff14k\uff17", Reads(4700)},
+      // What a paste brings around the number.
+      {"\ufeff50", Reads(50)},
+      {"\u200b50\u200b", Reads(50)},
+      {"\u200e50", Reads(50)},
+      {"50\u200f", Reads(50)},
+      {"\u2066\u221250\u2069", Reads(-50)},  // direction isolates around it
+      {"\u200250", Reads(50)},               // en space
+      {"\u300050\u3000", Reads(50)},         // ideographic space
+      {"1\u2007000", Reads(1000)},           // figure space groups
+      {"1\u2002000", Refused()},             // an en space does not
+      {"4.7\u2002k", Reads(4700)},
+      {"4.7 \u00b5", Reads(4.7e-6)},
+  });
+}
+
+TEST(EngineersNumbers, NumbersNoReadTakesAreRefused) {
+  ExpectReads({
+      {"1_000", Refused()},
+      {"12,34,567", Refused()},  // Indian grouping
+      {"1\u00d710\u00b3", Refused()},
+      {"1x10^3", Refused()},
+      {"1 \u00d7 10", Refused()},
+      {"2*3", Refused()},
+      {"10^3", Refused()},
+      {"10\u00b3", Refused()},
+      {"\u00bd", Refused()},
+      {"1\u00bd", Refused()},
+      {"1/2", Refused()},
+      {"100/0.25W", Refused()},
+      {"0xFF", Refused()},
+      {"~50", Refused()},
+      {"\u224850", Refused()},
+      {"e5", Refused()},
+      {"300 50", Refused()},
+      // What still reads: a number and words after it, or no digit at all.
+      {"300 ohm 1%", Fails(300)},
+      {"5%", Fails(5)},
+      {"50 (nominal)", Fails(50)},
+      {"abc", Fails(0)},
+      {"", Fails(0)},
   });
 }
 
 TEST(EngineersNumbers, StillNotNumbers) {
   ExpectReads({
+      {"   ", Fails(0)},
+      {".", Fails(0)},
+      {",", Fails(0)},
+      {"-", Fails(0)},
+      {"+", Fails(0)},
+      {"-inf", Fails(0)},
+      {"Infinity", Fails(0)},
+      {"1e+", Fails(1)},
+      {"5e+", Fails(5)},
+      {"1e-x", Fails(1)},
+      {"1e3x", Fails(1000)},
+      {"1e-400 x", Fails(0)},
+      {"  42abc", Fails(42)},
+      {"+.5V", Fails(0.5)},
+      {"62,5 mW", Fails(62.5)},
+      {"-3-4", Fails(-3)},
+      {std::string("5\0", 2), Fails(5)},
+      {"--1", Refused()},
+      {"+-1", Refused()},
+      {"1..2", Refused()},
+      {"1.5.6", Refused()},
+      {"1e5.5", Refused()},
+      {". 5", Refused()},
+      {"\t7\t8", Refused()},
+      {"\xd9\xa3", Reads(3)},  // Arabic-Indic 3
       {"50 ohm", Fails(50)},
       {"50\u03a9", Fails(50)},
       {"", Fails(0)},
       {"abc", Fails(0)},
       {"1e", Fails(1)},
-      {"0x10", Fails(0)},
+      {"0x10", Refused()},
       {"inf", Fails(0)},
       {"nan", Fails(0)},
-      {"\xef\xbc\x95\xef\xbc\x90", Fails(0)},  // full-width 50
-      {"\xd9\xa5\xd9\xa0", Fails(0)},          // Arabic-Indic 50
+
       {"\u2212", Fails(0)},
+      {"\u2014", Fails(0)},
   });
 }
 

@@ -23,58 +23,6 @@ CalcFailure FailureOf(auto&& action) {
   return CalcFailure::InvalidArgument;
 }
 
-struct Reading {
-  std::string text;
-  double value;
-};
-
-TEST(StrictNumber, ReadsWholeNumbersInAnyDecimalMark) {
-  const std::vector<Reading> cases = {
-      {"50", 50},      {" 50 ", 50},   {"\t-3\t", -3},  {"+2", 2},
-      {".5", 0.5},     {"5.", 5},      {"1,5", 1.5},    {"17,61", 17.61},
-      {"-,25", -0.25}, {"1e3", 1000},  {"1E-3", 0.001}, {"2.5e+2", 250},
-      {"00012", 12},   {"1e-400", 0},  {"-1e-400", 0},  {"4.9e-324", 4.9e-324},
-      {"-0", 0},       {"0.000", 0},   {"1,5e1", 15},   {"300.0", 300},
-      {"-.25", -0.25}, {"-5.e1", -50}, {"+1e+2", 100},
-  };
-  for (const auto& [text, value] : cases) {
-    EXPECT_EQ(StrictNumber(text), value) << '"' << text << '"';
-  }
-}
-
-TEST(StrictNumber, RejectsEverythingButOneNumber) {
-  const std::vector<std::string> texts = {
-      "",
-      "   ",
-      "50 ohm",
-      "1e",
-      ".",
-      ",",
-      "1.000,5,3",
-      "0x10",
-      "inf",
-      "nan",
-      "-inf",
-      "Infinity",
-      "-",
-      "+",
-      "1 0000",
-      "1e+",
-      "e5",
-      "--1",
-      "1..2",
-      "+-1",
-      "1e5.5",
-      "abc",
-      std::string("5\0", 2),
-      "\xd9\xa3",
-  };
-  for (const auto& text : texts) {
-    EXPECT_EQ(FailureOf([&] { StrictNumber(text); }), CalcFailure::TypeMismatch)
-        << '"' << text << '"';
-  }
-}
-
 TEST(NumberReads, BeyondTheRangeOfADoubleIsOverflow) {
   const std::vector<std::string> texts = {
       "1e400",          "-1e400", "1.8e308", "1e99999999999999999999999", std::string(400, '9'),
@@ -87,34 +35,6 @@ TEST(NumberReads, BeyondTheRangeOfADoubleIsOverflow) {
   EXPECT_EQ(StrictNumber("0." + std::string(400, '0') + "1"), 0.0);
   EXPECT_EQ(StrictNumber("1e-99999999999999999999999"), 0.0);
   EXPECT_EQ(StrictNumber(std::string(400, '9') + "e-800"), 0.0);
-}
-
-TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
-  const std::vector<Reading> cases = {
-      {"300 ohm", 300},
-      {"62,5 mW", 62.5},
-      {"1e", 1},
-      {"1.5.6", 1.5},
-      {"-", 0},
-      {"abc", 0},
-      {"", 0},
-      {"inf", 0},
-      {"nan", 0},
-      {"  42abc", 42},
-      {"1.000,5,3", 1000.5},
-      {"1e3x", 1000},
-      {"1e-x", 1},
-      {"+.5V", 0.5},
-      {". 5", 0},
-      {"0x10", 0},
-      {"1e-400 x", 0},
-      {"\t7\t8", 7},
-      {"-3-4", -3},
-      {"5e+", 5},
-  };
-  for (const auto& [text, value] : cases) {
-    EXPECT_EQ(LeadingNumber(text), value) << '"' << text << '"';
-  }
 }
 
 TEST(NumberText, WritesShortestPlainDecimalInTheMiddleRange) {

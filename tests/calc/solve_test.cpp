@@ -50,6 +50,11 @@ TEST(Solve, DesignsTheMatchedPad) {
        kCompleted},
       {"0.0000001 dB", "0.0000001", "50", "0.0000001", "8685889638.07", "0", "8685889638.07",
        kCompleted},
+      // Whole decibels give whole ratios: 10^4 - 1 is exactly 9999, not an ulp beside it.
+      {"40 dB at a large impedance", "40", "151467000000", "40", "154526939393.94", "7572592665000",
+       "154526939393.94", kCompleted},
+      {"20 dB at a large impedance", "20", "151467000000", "20", "185126333333.33", "749761650000",
+       "185126333333.33", kCompleted},
       {"letters in dB", "abc", "50", "abc", "300", "18", "300", Failed(TypeMismatch, Box::dB)},
       {"empty dB", "", "50", "", "300", "18", "300", Failed(TypeMismatch, Box::dB)},
       {"dB beyond a double", "1e999", "50", "1e999", "300", "18", "300", Failed(Overflow, Box::dB)},

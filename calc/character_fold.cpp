@@ -1,0 +1,151 @@
+#include "calc/character_fold.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace velnor::scan {
+namespace {
+
+// One character decoded from UTF-8: its code point and how many bytes it takes. A byte that
+// starts no valid sequence decodes as itself, one byte long, and is kept.
+struct Decoded {
+  char32_t code;
+  std::size_t length;
+};
+
+Decoded DecodeAt(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char lead = byte(0);
+  const Decoded asIs{lead, 1};
+  std::size_t length = 0;
+  char32_t code = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+    code = lead & 0x1fu;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    code = lead & 0x0fu;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    code = lead & 0x07u;
+  } else {
+    return asIs;
+  }
+  if (at + length > text.size()) {
+    return asIs;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xc0u) != 0x80u) {
+      return asIs;
+    }
+    code = (code << 6) | (byte(i) & 0x3fu);
+  }
+  // Overlong forms and surrogates stand for nothing.
+  constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[length] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff) {
+    return asIs;
+  }
+  return {code, length};
+}
+
+// The first code point of each run of ten decimal digits, 0 to 9, in the scripts people type
+// numbers in, and the full-width digits of East Asian input.
+constexpr std::array<char32_t, 26> kDigitZeros{
+    0x0660, 0x06f0, 0x07c0, 0x0966, 0x09e6, 0x0a66, 0x0ae6, 0x0b66, 0x0be6,
+    0x0c66, 0x0ce6, 0x0d66, 0x0de6, 0x0e50, 0x0ed0, 0x0f20, 0x1040, 0x1090,
+    0x17e0, 0x1810, 0x1946, 0x19d0, 0x1b50, 0xa8d0, 0xa900, 0xff10,
+};
+
+bool IsInvisible(char32_t code) {
+  return code == 0x00ad || code == 0x061c || code == 0x180e || code == 0xfeff ||
+         (code >= 0x200b && code <= 0x200f) || (code >= 0x202a && code <= 0x202e) ||
+         (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x2069);
+}
+
+bool IsGroupSpace(char32_t code) {
+  return code == 0x00a0 || code == 0x2007 || code == 0x2009 || code == 0x200a || code == 0x202f;
+}
+
+bool IsOtherSpace(char32_t code) {
+  return code == 0x1680 || (code >= 0x2000 && code <= 0x2008) || code == 0x205f || code == 0x3000;
+}
+
+bool IsMinus(char32_t code) {
+  return code == 0x2212 || (code >= 0x2010 && code <= 0x2013) || code == 0xfe63 || code == 0xff0d;
+}
+
+// What the character stands for among ours (an empty text: nothing); no value where it is kept
+// as written.
+std::optional<std::string_view> StandIn(char32_t code, const char& userMark) {
+  if (IsInvisible(code)) {
+    return "";
+  }
+  if (IsGroupSpace(code)) {
+    return " ";
+  }
+  if (IsOtherSpace(code)) {
+    return "\t";
+  }
+  if (IsMinus(code)) {
+    return "-";
+  }
+  switch (code) {
+    case 0xff0b:
+      return "+";
+    case 0x2019:
+    case 0x066c:  // Arabic thousands separator
+      return "'";
+    case 0x066b:  // Arabic decimal separator
+      return std::string_view(&userMark, 1);
+    case 0xff0e:
+      return ".";
+    case 0xff0c:
+      return ",";
+    case 0x00b5:  // micro sign
+    case 0x03bc:  // Greek mu
+      return "u";
+    case 0x03a9:  // Greek capital omega
+    case 0x2126:  // ohm sign
+      return "ohm";
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+constexpr std::string_view kDigits = "0123456789";
+
+}  // namespace
+
+std::string_view FoldCharacters(std::string_view text, char decimalMark, std::string& storage) {
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return text;
+  }
+  const char userMark = decimalMark == ',' ? ',' : '.';
+  storage.clear();
+  storage.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const Decoded decoded = DecodeAt(text, at);
+    const std::string_view written = text.substr(at, decoded.length);
+    at += decoded.length;
+    if (decoded.code < 0x80) {
+      storage += written;
+      continue;
+    }
+    const auto zero = std::find_if(kDigitZeros.begin(), kDigitZeros.end(), [&](char32_t z) {
+      return decoded.code >= z && decoded.code < z + 10;
+    });
+    if (zero != kDigitZeros.end()) {
+      storage += kDigits[decoded.code - *zero];
+      continue;
+    }
+    storage += StandIn(decoded.code, userMark).value_or(written);
+  }
+  return storage;
+}
+
+}  // namespace velnor::scan
