@@ -50,8 +50,13 @@ constexpr std::array<std::string_view, 39> kUnreadDigits{
 };
 
 bool IsDigitLike(std::string_view text, std::size_t at) {
-  if (IsDigit(text, at)) {
-    return true;
+  if (at >= text.size()) {
+    return false;
+  }
+  // Every one of them starts with one of two bytes in UTF-8.
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead != 0xc2 && lead != 0xe2) {
+    return IsDigit(text, at);
   }
   for (std::string_view digit : kUnreadDigits) {
     if (At(text, at, digit)) {
@@ -135,6 +140,11 @@ constexpr std::array<Multiplier, 15> kMultipliers{{
 }};
 
 const Multiplier* MultiplierAt(std::string_view text, std::size_t at) {
+  // Most characters start none: say so before comparing with each.
+  constexpr std::string_view kFirstLetters = "pnumkKMGTRr";
+  if (at >= text.size() || kFirstLetters.find(text[at]) == std::string_view::npos) {
+    return nullptr;
+  }
   for (const Multiplier& multiplier : kMultipliers) {
     if (multiplier.word ? AtAnyCase(text, at, multiplier.text) : At(text, at, multiplier.text)) {
       return &multiplier;

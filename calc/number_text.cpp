@@ -32,8 +32,10 @@ bool IsPlain(std::string_view text, char decimalMark) {
   }
   if (at < text.size() && text[at] == '.') {
     const std::size_t fractionEnd = skipDigits(at + 1);
-    // "1.000" for a user whose decimal mark is ',' groups threes: the scanner's rule decides.
-    if (fractionEnd == at + 1 || scan::GroupsThousands(text, wholeAt, at, decimalMark)) {
+    // "1.000" for a user whose decimal mark is ',' groups threes: the scanner's rule decides. A
+    // lone '.' groups nothing where it is the user's mark.
+    if (fractionEnd == at + 1 || (scan::UserMark(decimalMark) == ',' &&
+                                  scan::GroupsThousands(text, wholeAt, at, decimalMark))) {
       return false;
     }
     at = fractionEnd;
