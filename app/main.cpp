@@ -4,6 +4,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The launcher's name, velnor.desktop: a Wayland compositor matches the window to its launcher
+  // and icon by it, and X11 desktops read it from the window's class.
+  QGuiApplication::setDesktopFileName(QStringLiteral("velnor"));
   velnor::CalculatorWindow window;
   window.show();
   return application.exec();

@@ -3,7 +3,9 @@
 # Extra package names may be given as arguments.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core
+# Names that every current Debian release carries, so the same list serves Debian 12 and 13. Qt's
+# Wayland plugin lets the calculator open natively on a Wayland desktop.
+packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-wayland fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file "$@")
 
 missing=()
@@ -14,9 +16,10 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# As root, or through sudo, which would drop DEBIAN_FRONTEND from the environment: env sets it
+# for apt-get itself, so no question stops the install.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+[ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-  "${missing[@]}"
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
