@@ -29,6 +29,7 @@ if [ -z "$mirror" ]; then
 fi
 
 rootfs=$(mktemp -d /var/tmp/velnor-debian-"$release".XXXXXX)
+chmod 0755 "$rootfs"  # the root's own /: everyone passes through it
 mounts=()
 cleanup() {
   # Whatever the tests left running inside the root, then the mounts, newest first.
@@ -68,6 +69,9 @@ mount_in /dev/pts --bind /dev/pts
 mount_in /dev/shm -t tmpfs tmpfs
 mount_in /var/cache/apt/archives --bind "$cache/apt"
 cp /etc/resolv.conf "$rootfs/etc/resolv.conf" 2>/dev/null || true
+# apt downloads as its own user, into the kept cache.
+mkdir -p "$cache/apt/partial"
+chroot "$rootfs" chown _apt:root /var/cache/apt/archives/partial
 
 inside() {
   chroot "$rootfs" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
