@@ -17,6 +17,7 @@
 #include "window/banner.h"
 #include "window/failure_report.h"
 #include "window/twips.h"
+#include "window/value_box.h"
 #include "window/window_form_fields.h"
 #include "window/wrapping_button.h"
 
@@ -28,12 +29,6 @@ using layout::kControls;
 
 QString TextOf(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::size_t IndexOf(std::string_view name) {
-  const auto found = std::find_if(kControls.begin(), kControls.end(),
-                                  [name](const layout::Control& c) { return c.name == name; });
-  return static_cast<std::size_t>(found - kControls.begin());
 }
 
 // Captions of the buttons may take two lines, as the drawing leaves room for.
@@ -88,81 +83,78 @@ FormFields& CalculatorWindow::formFields() {
   return *fields_;
 }
 
+QWidget* CalculatorWindow::control(layout::ControlId id) const {
+  return controls_[static_cast<std::size_t>(id)];
+}
+
 void CalculatorWindow::createControls() {
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    const layout::Control& control = kControls[i];
-    const QString text = TextOf(control.text);
-    QWidget* widget = nullptr;
-    switch (control.kind) {
+  for (const layout::Control& row : kControls) {
+    const QString text = TextOf(row.text);
+    const auto at = static_cast<std::size_t>(row.id);
+    switch (row.kind) {
       case ControlKind::ValueBox: {
-        auto* box = new QLineEdit(text, this);
-        box->setAlignment((control.alignment == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+        auto* box = new ValueBox(text, TextOf(row.description), this);
+        box->setAlignment((row.alignment == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                           Qt::AlignVCenter);
-        widget = box;
+        boxes_[layout::IndexOf(*layout::BoxOf(row.id))] = box;
+        controls_[at] = box;
         break;
       }
       case ControlKind::CommandButton: {
         auto* button = new WrappingButton(text, this);
         // Return and Enter press the focused button, as Space does.
         button->setAutoDefault(true);
-        widget = button;
+        button->setToolTip(TextOf(row.description));
+        buttons_[layout::IndexOf(layout::CommandOf(row.id))] = button;
+        controls_[at] = button;
         break;
       }
       case ControlKind::TextLabel: {
         auto* label = new QLabel(text, this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        widget = label;
+        labels_[at] = label;
+        controls_[at] = label;
         break;
       }
       case ControlKind::Picture:
-        widget = new Banner(this);
+        banner_ = new Banner(this);
+        controls_[at] = banner_;
         break;
     }
-    widget->setObjectName(TextOf(control.name));
-    controls_[i] = widget;
-  }
-
-  for (const layout::Spoken& spoken : layout::kSpoken) {
-    QWidget* widget = controls_[IndexOf(spoken.control)];
-    widget->setAccessibleName(TextOf(spoken.name));
-    widget->setAccessibleDescription(TextOf(spoken.description));
-    if (widget->focusPolicy() != Qt::NoFocus) {
-      widget->setToolTip(TextOf(spoken.description));
+    controls_[at]->setObjectName(TextOf(row.name));
+    if (!row.spokenName.empty()) {
+      controls_[at]->setAccessibleName(TextOf(row.spokenName));
+      controls_[at]->setAccessibleDescription(TextOf(row.description));
     }
   }
   // Each label names its box for assistive technology; the tab order is left as it is.
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (!kControls[i].standsBy.empty()) {
-      static_cast<QLabel*>(controls_[i])->setBuddy(controls_[IndexOf(kControls[i].standsBy)]);
+  for (const layout::Control& row : kControls) {
+    if (row.standsBy) {
+      labels_[static_cast<std::size_t>(row.id)]->setBuddy(control(*row.standsBy));
     }
   }
 
-  std::array<QLineEdit*, kAllBoxes.size()> boxes{};
-  for (Box box : kAllBoxes) {
-    boxes[static_cast<std::size_t>(box)] =
-        static_cast<QLineEdit*>(controls_[IndexOf(BoxName(box))]);
-  }
-  fields_ = std::make_unique<WindowFormFields>(boxes);
-
-  connect(static_cast<QAbstractButton*>(controls_[IndexOf("Solve")]), &QAbstractButton::clicked,
-          this, [this] { runCalculation(Solve); });
-  connect(static_cast<QAbstractButton*>(controls_[IndexOf("SolveMine")]), &QAbstractButton::clicked,
-          this, [this] { runCalculation(SolveMine); });
+  fields_ = std::make_unique<WindowFormFields>(boxes_);
+  connect(buttons_[layout::IndexOf(layout::Command::Solve)], &QAbstractButton::clicked, this,
+          [this] { runCalculation(layout::Command::Solve); });
+  connect(buttons_[layout::IndexOf(layout::Command::SolveMine)], &QAbstractButton::clicked, this,
+          [this] { runCalculation(layout::Command::SolveMine); });
 }
 
 bool CalculatorWindow::captionsFitAt(double scale) const {
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    const QSize room = layout::ToPixels(kControls[i].rect, scale).size();
-    const QWidget* widget = controls_[i];
-    switch (kControls[i].kind) {
+  for (const layout::Control& row : kControls) {
+    const QRect room = layout::ToPixels(row.rect, scale);
+    const QWidget* widget = control(row.id);
+    switch (row.kind) {
       case ControlKind::ValueBox:
         if (widget->minimumSizeHint().height() > room.height()) {
           return false;
         }
         break;
       case ControlKind::CommandButton:
-        if (!static_cast<const WrappingButton*>(widget)->captionFits(room, kButtonCaptionLines)) {
+        if (!buttons_[layout::IndexOf(layout::CommandOf(row.id))]->captionFits(
+                room.size(), kButtonCaptionLines)) {
           return false;
         }
         break;
@@ -170,6 +162,13 @@ bool CalculatorWindow::captionsFitAt(double scale) const {
         const QSize needed = widget->sizeHint();
         if (needed.width() > room.width() || needed.height() > room.height()) {
           return false;
+        }
+        // A caption keeps a pixel clear of a box to its right that its label runs under.
+        if (row.standsBy) {
+          const QRect box = layout::ToPixels(layout::Row(*row.standsBy).rect, scale);
+          if (box.left() > room.left() && room.left() + needed.width() + 1 > box.left()) {
+            return false;
+          }
         }
         break;
       }
@@ -184,16 +183,15 @@ double CalculatorWindow::fittingScale() const {
   // No scale below this fits: a label or box would be narrower or lower than its text even with
   // its edges rounded outwards.
   double scale = 1.0;
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    const layout::TwipRect& twips = kControls[i].rect;
+  for (const layout::Control& row : kControls) {
     QSize needed;
-    if (kControls[i].kind == ControlKind::TextLabel) {
-      needed = controls_[i]->sizeHint();
-    } else if (kControls[i].kind == ControlKind::ValueBox) {
-      needed = QSize(0, controls_[i]->minimumSizeHint().height());
+    if (row.kind == ControlKind::TextLabel) {
+      needed = control(row.id)->sizeHint();
+    } else if (row.kind == ControlKind::ValueBox) {
+      needed = QSize(0, control(row.id)->minimumSizeHint().height());
     }
-    scale = std::max({scale, (needed.width() - 1) * layout::kTwipsPerPixel / twips.width,
-                      (needed.height() - 1) * layout::kTwipsPerPixel / twips.height});
+    scale = std::max({scale, (needed.width() - 1) * layout::kTwipsPerPixel / row.rect.width,
+                      (needed.height() - 1) * layout::kTwipsPerPixel / row.rect.height});
   }
   // From the step at or below there, grow by about a pixel of window width at a time: the
   // smallest scale that fits.
@@ -226,8 +224,8 @@ void CalculatorWindow::setLayoutScale(double scale) {
       }
     }
   }
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    controls_[i]->setGeometry(layout::ToPixels(kControls[i].rect, scale_));
+  for (const layout::Control& row : kControls) {
+    control(row.id)->setGeometry(layout::ToPixels(row.rect, scale_));
   }
   setFixedSize(layout::ToPixels(layout::kClientWidth, scale_),
                layout::ToPixels(layout::kClientHeight, scale_));
@@ -235,21 +233,20 @@ void CalculatorWindow::setLayoutScale(double scale) {
 }
 
 void CalculatorWindow::chainTabOrder() {
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    const ControlKind kind = kControls[i].kind;
-    if (kind == ControlKind::ValueBox || kind == ControlKind::CommandButton) {
-      order.push_back(i);
+  std::vector<const layout::Control*> order;
+  for (const layout::Control& row : kControls) {
+    if (row.kind == ControlKind::ValueBox || row.kind == ControlKind::CommandButton) {
+      order.push_back(&row);
     }
   }
-  std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
-    return kControls[a].tabIndex < kControls[b].tabIndex;
+  std::sort(order.begin(), order.end(), [](const layout::Control* a, const layout::Control* b) {
+    return a->tabIndex < b->tabIndex;
   });
   for (std::size_t i = 1; i < order.size(); ++i) {
-    setTabOrder(controls_[order[i - 1]], controls_[order[i]]);
+    setTabOrder(control(order[i - 1]->id), control(order[i]->id));
   }
   // The window opens with the focus on the first control in the tab order.
-  controls_[order.front()]->setFocus();
+  control(order.front()->id)->setFocus();
 }
 
 void CalculatorWindow::paintEvent(QPaintEvent*) {
@@ -268,11 +265,12 @@ void CalculatorWindow::paintEvent(QPaintEvent*) {
   }
 }
 
-void CalculatorWindow::runCalculation(void (*calculation)(FormFields&)) {
+void CalculatorWindow::runCalculation(layout::Command command) {
   try {
-    calculation(*fields_);
+    (command == layout::Command::Solve ? Solve : SolveMine)(*fields_);
   } catch (const CalcError& error) {
-    QLineEdit* edit = error.box() ? fields_->boxEdit(*error.box()) : nullptr;
+    fields_->show();
+    ValueBox* edit = error.box() ? fields_->boxEdit(*error.box()) : nullptr;
     ReportFailure(this, error, edit ? edit->text() : QString());
     // Straight to the box to change, its text ready to be retyped.
     if (edit) {
@@ -280,7 +278,36 @@ void CalculatorWindow::runCalculation(void (*calculation)(FormFields&)) {
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();
     }
+    return;
   }
+  fields_->show();
+  announce(command, ResultsSpoken(command));
+}
+
+QString CalculatorWindow::ResultsSpoken(layout::Command command) const {
+  // The boxes the user asked for, by the captions beside them, with the values they show.
+  const auto said = [this](Box box) {
+    return TextOf(layout::CaptionBeside(box)) + QLatin1Char(' ') + fields_->boxEdit(box)->text();
+  };
+  if (command == layout::Command::SolveMine) {
+    return said(Box::Zin) + QStringLiteral(", ") + said(Box::Loss);
+  }
+  // Both shunts take the same value: it is said once.
+  return said(Box::R1) + QStringLiteral(", ") + said(Box::R2);
+}
+
+void CalculatorWindow::announce(layout::Command command, const QString& results) {
+  WrappingButton* button = buttons_[layout::IndexOf(command)];
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Said once by the screen reader, politely, without moving the focus.
+  QAccessibleAnnouncementEvent event(button, results);
+  QAccessible::updateAccessibility(&event);
+#else
+  // Qt before 6.8 has no announcement: the button's description, which a screen reader reads
+  // with it, leads with the latest results, and its change is sent to the screen reader.
+  button->setAccessibleDescription(results + QStringLiteral(". ") +
+                                   TextOf(layout::Row(layout::ControlOf(command)).description));
+#endif
 }
 
 }  // namespace velnor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -9,7 +10,10 @@
 
 namespace velnor {
 
+class Banner;
+class ValueBox;
 class WindowFormFields;
+class WrappingButton;
 
 // The calculator's one window: the pi-network schematic with the value boxes on it, the two
 // buttons that run the design and the analysis, and the banner. Laid out from the control table.
@@ -40,9 +44,18 @@ class CalculatorWindow : public QWidget {
   // The largest scale at which the window, with its frame, fits the screen's available area.
   double largestScaleOnScreen() const;
   void chainTabOrder();  // and focus the first control in it
-  void runCalculation(void (*calculation)(FormFields&));
+  void runCalculation(layout::Command command);
+  QString ResultsSpoken(layout::Command command) const;
+  // Tells a screen reader the results of a calculation, once.
+  void announce(layout::Command command, const QString& results);
+  QWidget* control(layout::ControlId id) const;
 
-  std::array<QWidget*, layout::kControls.size()> controls_{};
+  // The controls, each typed as what it is, and all of them by id for laying out.
+  std::array<ValueBox*, kAllBoxes.size()> boxes_{};         // by Box
+  std::array<WrappingButton*, 2> buttons_{};                // by Command
+  std::array<QLabel*, layout::kControls.size()> labels_{};  // by id; labels only
+  Banner* banner_ = nullptr;
+  std::array<QWidget*, layout::kControls.size()> controls_{};  // by id
   std::unique_ptr<WindowFormFields> fields_;
   double scale_ = 1.0;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
+
+#include "calc/form_fields.h"
 
 // The calculator's window as drawn: every control and every line of the schematic, in twips
 // (1440 to the inch, 15 to the pixel at 96 dots per inch), positions within the client area.
@@ -15,6 +19,31 @@ inline constexpr std::string_view kWindowName = "Velnor";
 enum class ControlKind { ValueBox, CommandButton, TextLabel, Picture };
 enum class Alignment { Left, Centre };
 
+// Every control, in the order of the table below. Value boxes are also addressed by their `Box`,
+// buttons by their `Command`.
+enum class ControlId : std::size_t {
+  Z0,
+  dB,
+  R2,
+  R1,
+  R3,
+  Loss,
+  Zin,  // value boxes
+  Solve,
+  SolveMine,  // command buttons
+  Label1,
+  Label7,
+  Input,
+  Label4,
+  Output,
+  Label5,
+  Label6,
+  Label2,
+  Label3,  // labels
+  Image1,  // the banner
+};
+enum class Command { Solve, SolveMine };
+
 struct TwipRect {
   int left;
   int top;
@@ -25,83 +54,232 @@ struct TwipRect {
 // A tab index of kNoTab: the control takes no part in the tab order.
 inline constexpr int kNoTab = -1;
 
+// One control: where it is, what it shows, and what a screen reader says of it. A box's spoken
+// name begins with the caption shown beside it, so that it can be found, and spoken to, by the
+// words on the screen; the rest tells the two boxes captioned "R1" apart. `called` is what a
+// failure report calls a box in a sentence.
 struct Control {
-  std::string_view name;
+  ControlId id;
+  std::string_view name;  // the widget's objectName
   ControlKind kind;
   TwipRect rect;
   std::string_view text;
   Alignment alignment;
   int tabIndex;
-  std::string_view standsBy = {};  // for a label: the box it names
+  std::string_view spokenName = {};
+  std::string_view description = {};
+  std::string_view called = {};
+  std::optional<ControlId> standsBy = {};  // for a label: the box it names
 };
 
 using enum ControlKind;
 using enum Alignment;
+using enum ControlId;
 
 inline constexpr std::array<Control, 19> kControls{{
-    // Value boxes: the names are the calculation's box names.
-    {"Z0", ValueBox, {2760, 240, 615, 285}, "50", Centre, 7},
-    {"dB", ValueBox, {5520, 240, 495, 285}, "3", Centre, 16},
-    {"R2", ValueBox, {3000, 960, 855, 285}, "18", Centre, 1},
-    {"R1", ValueBox, {2280, 1560, 975, 495}, "300", Centre, 2},
-    {"R3", ValueBox, {3600, 1560, 975, 495}, "300", Centre, 3},
-    {"Loss", ValueBox, {5760, 3000, 975, 285}, "", Left, 10},
-    {"Zin", ValueBox, {5760, 3480, 975, 285}, "", Left, 11},
-    // Command buttons.
-    {"Solve", CommandButton, {1080, 3000, 1815, 735}, "Solve for Exact Values", Centre, 0},
-    {"SolveMine",
+    {Z0,
+     "Z0",
+     ValueBox,
+     {2760, 240, 615, 285},
+     "50",
+     Centre,
+     7,
+     "System Impedance (Ohms)",
+     "The impedance of the source and of the load between which the pad sits, in ohms.",
+     "System Impedance (Ohms)"},
+    {dB,
+     "dB",
+     ValueBox,
+     {5520, 240, 495, 285},
+     "3",
+     Centre,
+     16,
+     "Desired Attenuation (dB)",
+     "The attenuation the pad is designed for, at most 40 dB.",
+     "Desired Attenuation (dB)"},
+    {R2,
+     "R2",
+     ValueBox,
+     {3000, 960, 855, 285},
+     "18",
+     Centre,
+     1,
+     "R2, series resistor",
+     "The resistor in series from input to output, in ohms.",
+     "R2"},
+    {R1,
+     "R1",
+     ValueBox,
+     {2280, 1560, 975, 495},
+     "300",
+     Centre,
+     2,
+     "R1, input shunt resistor",
+     "The resistor from the input to ground, in ohms.",
+     "R1 on the input side"},
+    {R3,
+     "R3",
+     ValueBox,
+     {3600, 1560, 975, 495},
+     "300",
+     Centre,
+     3,
+     "R1, output shunt resistor",
+     "The resistor from the output to ground, in ohms; equal to the input one in a symmetric pad.",
+     "R1 on the output side"},
+    {Loss,
+     "Loss",
+     ValueBox,
+     {5760, 3000, 975, 285},
+     "",
+     Left,
+     10,
+     "Loss in dB, level ratio",
+     "The output level relative to the input; negative for a pad that attenuates.",
+     "Loss in dB"},
+    {Zin,
+     "Zin",
+     ValueBox,
+     {5760, 3480, 975, 285},
+     "",
+     Left,
+     11,
+     "Input Z, input impedance",
+     "The impedance at the input, in ohms, with the output terminated by the system impedance.",
+     "Input Z"},
+    {Solve,
+     "Solve",
+     CommandButton,
+     {1080, 3000, 1815, 735},
+     "Solve for Exact Values",
+     Centre,
+     0,
+     "Solve for Exact Values",
+     "Designs the matched pad for the system impedance and the desired attenuation."},
+    {SolveMine,
+     "SolveMine",
      CommandButton,
      {3000, 3000, 1815, 735},
      "Solve for MY values of R1  and R2",
      Centre,
-     17},
-    // Labels; the one by the output shunt reads "R1" too, as in a symmetric pad.
-    {"Label1", TextLabel, {840, 240, 1935, 255}, "System Impedance (Ohms)", Left, 6, "Z0"},
-    {"Label7", TextLabel, {3720, 240, 1815, 255}, "Desired Attenuation (dB)", Left, 15, "dB"},
-    {"Input", TextLabel, {840, 960, 495, 255}, "Input", Left, 4},
-    {"Label4", TextLabel, {3360, 720, 375, 255}, "R2", Left, 12, "R2"},
-    {"Output", TextLabel, {5640, 960, 615, 255}, "Output", Left, 5},
-    {"Label5", TextLabel, {2040, 1680, 255, 255}, "R1", Left, 13, "R1"},
-    {"Label6", TextLabel, {4680, 1680, 255, 255}, "R1", Left, 14, "R3"},
-    {"Label2", TextLabel, {4920, 3000, 855, 255}, "Loss in dB", Left, 8, "Loss"},
-    {"Label3", TextLabel, {5040, 3480, 735, 255}, "Input Z", Left, 9, "Zin"},
-    // The banner along the bottom.
-    {"Image1", Picture, {360, 4200, 6690, 870}, "", Left, kNoTab},
-}};
-
-// What a screen reader says of each box, button and picture, and what a failure report calls a
-// box. A box's name begins with the caption shown beside it, so that it can be found, and spoken
-// to, by the words on the screen; the rest tells the two boxes captioned "R1" apart.
-struct Spoken {
-  std::string_view control;
-  std::string_view name;
-  std::string_view description;
-  std::string_view called = {};  // a box, in a sentence of a failure report
-};
-
-inline constexpr std::array<Spoken, 10> kSpoken{{
-    {"Z0", "System Impedance (Ohms)",
-     "The impedance of the source and of the load between which the pad sits, in ohms.",
-     "System Impedance (Ohms)"},
-    {"dB", "Desired Attenuation (dB)", "The attenuation the pad is designed for, at most 40 dB.",
-     "Desired Attenuation (dB)"},
-    {"R2", "R2, series resistor", "The resistor in series from input to output, in ohms.", "R2"},
-    {"R1", "R1, input shunt resistor", "The resistor from the input to ground, in ohms.",
-     "R1 on the input side"},
-    {"R3", "R1, output shunt resistor",
-     "The resistor from the output to ground, in ohms; equal to the input one in a symmetric pad.",
-     "R1 on the output side"},
-    {"Loss", "Loss in dB, level ratio",
-     "The output level relative to the input; negative for a pad that attenuates.", "Loss in dB"},
-    {"Zin", "Input Z, input impedance",
-     "The impedance at the input, in ohms, with the output terminated by the system impedance.",
-     "Input Z"},
-    {"Solve", "Solve for Exact Values",
-     "Designs the matched pad for the system impedance and the desired attenuation."},
-    {"SolveMine", "Solve for MY values of R1 and R2",
+     17,
+     "Solve for MY values of R1 and R2",
      "Analyses the resistor values in the boxes: input impedance and level ratio."},
-    {"Image1", "Velnor Calculator banner", "A resistive pi-network attenuator."},
+    // Labels; the one by the output shunt reads "R1" too, as in a symmetric pad.
+    {Label1,
+     "Label1",
+     TextLabel,
+     {840, 240, 1935, 255},
+     "System Impedance (Ohms)",
+     Left,
+     6,
+     {},
+     {},
+     {},
+     Z0},
+    {Label7,
+     "Label7",
+     TextLabel,
+     {3720, 240, 1815, 255},
+     "Desired Attenuation (dB)",
+     Left,
+     15,
+     {},
+     {},
+     {},
+     dB},
+    {Input, "Input", TextLabel, {840, 960, 495, 255}, "Input", Left, 4},
+    {Label4, "Label4", TextLabel, {3360, 720, 375, 255}, "R2", Left, 12, {}, {}, {}, R2},
+    {Output, "Output", TextLabel, {5640, 960, 615, 255}, "Output", Left, 5},
+    {Label5, "Label5", TextLabel, {2040, 1680, 255, 255}, "R1", Left, 13, {}, {}, {}, R1},
+    {Label6, "Label6", TextLabel, {4680, 1680, 255, 255}, "R1", Left, 14, {}, {}, {}, R3},
+    {Label2, "Label2", TextLabel, {4920, 3000, 855, 255}, "Loss in dB", Left, 8, {}, {}, {}, Loss},
+    {Label3, "Label3", TextLabel, {5040, 3480, 735, 255}, "Input Z", Left, 9, {}, {}, {}, Zin},
+    // The banner along the bottom.
+    {Image1,
+     "Image1",
+     Picture,
+     {360, 4200, 6690, 870},
+     "",
+     Left,
+     kNoTab,
+     "Velnor Calculator banner",
+     "A resistive pi-network attenuator."},
 }};
+
+// The table's rows stand in the order of their ids.
+static_assert([] {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (static_cast<std::size_t>(kControls[i].id) != i) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+constexpr const Control& Row(ControlId id) {
+  return kControls[static_cast<std::size_t>(id)];
+}
+
+constexpr ControlId ControlOf(Box box) {
+  switch (box) {
+    case Box::dB:
+      return dB;
+    case Box::Z0:
+      return Z0;
+    case Box::R1:
+      return R1;
+    case Box::R2:
+      return R2;
+    case Box::R3:
+      return R3;
+    case Box::Zin:
+      return Zin;
+    case Box::Loss:
+      return Loss;
+  }
+  return Z0;
+}
+
+constexpr ControlId ControlOf(Command command) {
+  return command == Command::Solve ? Solve : SolveMine;
+}
+
+constexpr const Control& Row(Box box) {
+  return Row(ControlOf(box));
+}
+
+// The caption of the label beside a box, as the screen shows it.
+constexpr std::string_view CaptionBeside(Box box) {
+  for (const Control& row : kControls) {
+    if (row.standsBy == ControlOf(box)) {
+      return row.text;
+    }
+  }
+  return {};
+}
+
+// The box a value box's id stands for; nothing for other controls.
+constexpr std::optional<Box> BoxOf(ControlId id) {
+  for (Box box : kAllBoxes) {
+    if (ControlOf(box) == id) {
+      return box;
+    }
+  }
+  return std::nullopt;
+}
+
+constexpr std::size_t IndexOf(Box box) {
+  return static_cast<std::size_t>(box);
+}
+
+constexpr std::size_t IndexOf(Command command) {
+  return static_cast<std::size_t>(command);
+}
+
+constexpr Command CommandOf(ControlId id) {
+  return id == Solve ? Command::Solve : Command::SolveMine;
+}
 
 // The banner picture's natural size, in pixels.
 inline constexpr int kBannerWidth = 446;

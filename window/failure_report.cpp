@@ -104,10 +104,7 @@ QString WhatWentWrong(const CalcError& error, Box box, const QString& typed) {
 }  // namespace
 
 QString BoxCalled(Box box) {
-  const auto spoken =
-      std::find_if(layout::kSpoken.begin(), layout::kSpoken.end(),
-                   [box](const layout::Spoken& s) { return s.control == BoxName(box); });
-  return FromView(spoken->called);
+  return FromView(layout::Row(box).called);
 }
 
 QString FailureDetail(const CalcError& error, const QString& typed) {

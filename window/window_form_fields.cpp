@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "window/value_box.h"
+
 namespace velnor {
 namespace {
 
@@ -10,21 +12,43 @@ char SystemDecimalMark() {
   return mark == QStringLiteral(",") ? ',' : '.';
 }
 
+std::size_t At(Box box) {
+  return static_cast<std::size_t>(box);
+}
+
 }  // namespace
 
-WindowFormFields::WindowFormFields(const std::array<QLineEdit*, kAllBoxes.size()>& boxes)
+WindowFormFields::WindowFormFields(const std::array<ValueBox*, kAllBoxes.size()>& boxes)
     : boxes_(boxes), decimalMark_(SystemDecimalMark()) {}
 
-QLineEdit* WindowFormFields::boxEdit(Box box) const {
-  return boxes_[static_cast<std::size_t>(box)];
+ValueBox* WindowFormFields::boxEdit(Box box) const {
+  return boxes_[At(box)];
 }
 
 std::string WindowFormFields::read(Box box) const {
-  return boxEdit(box)->text().toStdString();
+  const std::optional<std::string>& written = written_[At(box)];
+  return written ? *written : boxEdit(box)->text().toStdString();
 }
 
 void WindowFormFields::write(Box box, std::string_view text) {
-  boxEdit(box)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  written_[At(box)] = std::string(text);
+}
+
+std::vector<Box> WindowFormFields::show() {
+  std::vector<Box> changed;
+  for (Box box : kAllBoxes) {
+    std::optional<std::string>& written = written_[At(box)];
+    if (!written) {
+      continue;
+    }
+    const QString text = QString::fromStdString(*written);
+    written.reset();
+    if (text != boxEdit(box)->text()) {
+      boxEdit(box)->setText(text);
+      changed.push_back(box);
+    }
+  }
+  return changed;
 }
 
 }  // namespace velnor

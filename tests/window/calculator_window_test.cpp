@@ -220,10 +220,13 @@ class CalculatorWindowTest : public QObject {
         QAccessible::queryAccessibleInterface(control<QWidget>(*window, "Image1"));
     QCOMPARE(banner->role(), QAccessible::Graphic);
     QVERIFY(!banner->text(QAccessible::Description).isEmpty());
-    for (const auto& spoken : layout::kSpoken) {
-      const auto* widget = control<QWidget>(
-          *window, QString::fromUtf8(spoken.control.data(), spoken.control.size()));
-      QCOMPARE(widget->accessibleName(), QString::fromUtf8(spoken.name.data(), spoken.name.size()));
+    for (const auto& c : kControls) {
+      if (c.spokenName.empty()) {
+        continue;
+      }
+      const auto* widget = control<QWidget>(*window, NameOf(c));
+      QCOMPARE(widget->accessibleName(),
+               QString::fromUtf8(c.spokenName.data(), c.spokenName.size()));
       QVERIFY(!widget->accessibleDescription().isEmpty());
       if (widget->focusPolicy() != Qt::NoFocus) {
         QCOMPARE(widget->toolTip(), widget->accessibleDescription());
@@ -237,9 +240,9 @@ class CalculatorWindowTest : public QObject {
         QCOMPARE(widget->accessibleName(), TextOf(c).simplified());
         QVERIFY(!widget->toolTip().isEmpty());
       }
-      if (c.kind == ControlKind::TextLabel && !c.standsBy.empty()) {
-        const QWidget* box = static_cast<const QLabel*>(widget)->buddy();
-        QCOMPARE(box->objectName(), QString::fromUtf8(c.standsBy.data(), c.standsBy.size()));
+      if (c.kind == ControlKind::TextLabel && c.standsBy) {
+        const QWidget* box = qobject_cast<const QLabel*>(widget)->buddy();
+        QCOMPARE(box->objectName(), NameOf(layout::Row(*c.standsBy)));
         QVERIFY2(box->accessibleName().startsWith(TextOf(c)), qPrintable(box->accessibleName()));
         QVERIFY(!box->toolTip().isEmpty());
       }
