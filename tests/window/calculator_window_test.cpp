@@ -544,13 +544,18 @@ class CalculatorWindowTest : public QObject {
     auto window = openWindow();
     FormFields& fields = window->formFields();
     const testing::BoxSnapshot initial = testing::Snapshot(fields);
+    // Typed or pasted into the box, as a person would: the box holds it as its text.
+    auto type = [&](Box box, const std::string& text) {
+      control<QLineEdit>(*window, QString::fromUtf8(BoxName(box).data(), BoxName(box).size()))
+          ->setText(QString::fromStdString(text));
+    };
     auto tryBoth = [&](const std::vector<Box>& boxes, const std::string& hostile) {
       for (const QString button : {"Solve", "SolveMine"}) {
         for (Box box : kAllBoxes) {
-          fields.write(box, initial[static_cast<std::size_t>(box)]);
+          type(box, initial[static_cast<std::size_t>(box)]);
         }
         for (Box box : boxes) {
-          fields.write(box, hostile);
+          type(box, hostile);
         }
         const testing::BoxSnapshot before = testing::Snapshot(fields);
         const Report report = click(*window, button);
