@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 
 #include "calc/failure.h"
 #include "calc/form_fields.h"
@@ -41,30 +44,25 @@ inline double RoundInPlace(FormFields& fields, Box box) {
   return rounded;
 }
 
-// Where the failures of a calculation's arithmetic are laid. A step that can be impossible for the
-// values read names the box whose value makes it so; a result out of range is laid at the largest
-// number read, the one to bring down, or at the box given at the start until one is read.
+// Where the failures of a calculation's arithmetic are laid. A step that the values can make
+// impossible names the box whose value makes it so; a result out of range is laid at the largest
+// of the step's operands, the number to bring down.
 class Blame {
  public:
-  explicit Blame(Box outOfRange) : outOfRange_(outOfRange) {}
-
   // The number read from `box`, noted.
   double read(Box box, double value) {
-    if (std::fabs(value) > largest_) {
-      largest_ = std::fabs(value);
-      outOfRange_ = box;
-    }
+    read_[static_cast<std::size_t>(box)] = std::fabs(value);
     return value;
   }
 
   // A step that the values can make impossible: its failure is laid at `box` for `cause`.
   template <typename Step>
-  double step(Box box, Cause cause, Step step) const {
+  double step(Box box, Cause cause, std::initializer_list<Box> operands, Step step) const {
     try {
       return step();
     } catch (const CalcError& error) {
       if (error.kind() == CalcFailure::Overflow) {
-        throw outOfRangeError();
+        throw outOfRange(operands);
       }
       throw CalcError(error.kind(), box, cause);
     }
@@ -72,24 +70,30 @@ class Blame {
 
   // A step that can only give a result out of range.
   template <typename Step>
-  double inRange(Step step) const {
+  double inRange(std::initializer_list<Box> operands, Step step) const {
     try {
       return step();
     } catch (const CalcError& error) {
       if (error.kind() == CalcFailure::Overflow) {
-        throw outOfRangeError();
+        throw outOfRange(operands);
       }
       throw;
     }
   }
 
  private:
-  CalcError outOfRangeError() const {
-    return CalcError(CalcFailure::Overflow, outOfRange_, Cause::ResultOutOfRange);
+  // The largest operand, the first named among equals.
+  CalcError outOfRange(std::initializer_list<Box> operands) const {
+    Box largest = *operands.begin();
+    for (Box box : operands) {
+      if (read_[static_cast<std::size_t>(box)] > read_[static_cast<std::size_t>(largest)]) {
+        largest = box;
+      }
+    }
+    return CalcError(CalcFailure::Overflow, largest, Cause::ResultOutOfRange);
   }
 
-  Box outOfRange_;
-  double largest_ = -1.0;
+  std::array<double, kAllBoxes.size()> read_{};
 };
 
 }  // namespace velnor

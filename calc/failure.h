@@ -26,6 +26,7 @@ enum class Cause {
   OutputShuntCancelsLoad,  // the output shunt in parallel with the load is a division by zero
   InputShuntCancelsRest,   // the input shunt cancels the rest of the network
   ShortedInput,            // the input impedance is 0
+  OutputShortAtInput,      // a shorted output, carried to the input by a 0 Ω series resistor
   ShortedOutput,           // the output voltage is 0
   NegativeVoltageRatio,    // the output is inverted: no level ratio in dB
 };

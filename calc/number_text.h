@@ -6,9 +6,9 @@
 namespace velnor {
 
 // Both reads take numbers as engineers write them, in one syntax (calc/number_scan.h): "50",
-// "-3" or "−3", "17,61" or "17.61", "1 000", "1,000.5", "1e3", "4.7k", "4k7", "470R", "R47", "2.2 k", "1meg".
-// `decimalMark` is the user's, '.' or ','; it decides only a text that cannot tell, such as
-// "1,000" (a thousand where the mark is '.', one where it is ','). No hex, no inf or nan.
+// "-3" or "−3", "17,61" or "17.61", "1 000", "1,000.5", "1e3", "4.7k", "4k7", "470R", "R47", "2.2
+// k", "1meg". `decimalMark` is the user's, '.' or ','; it decides only a text that cannot tell,
+// such as "1,000" (a thousand where the mark is '.', one where it is ','). No hex, no inf or nan.
 
 // Either read gives exactly the number a person reads in the text, or refuses it: a text that goes
 // on as a number in a way no read takes ("1_000", "12,34,567", "10^3", "½") fails with

@@ -10,18 +10,19 @@ void Solve(FormFields& fields) {
   if (StrictNumberIn(fields, Box::dB) > kMostDecibels) {
     fields.write(Box::dB, "40");
   }
-  Blame blame(Box::dB);
+  Blame blame;
 
   // Shunt value: Z0 × (K + 1) / (K − 1), K the input-to-output voltage ratio. K − 1 is taken
   // straight from the attenuation, so a small one keeps its digits; a 0 dB pad's zero divisor is
   // met before Z0 is read.
   double decibels = blame.read(Box::dB, StrictNumberIn(fields, Box::dB));
-  const double shuntFactor = blame.step(Box::dB, Cause::NoAttenuation, [&] {
+  const double shuntFactor = blame.step(Box::dB, Cause::NoAttenuation, {Box::dB}, [&] {
     const double voltageRatioLess1 = PowerOf10Minus1(Div(decibels, 20.0));
     return Div(Add(voltageRatioLess1, 2.0), voltageRatioLess1);
   });
   double impedance = blame.read(Box::Z0, StrictNumberIn(fields, Box::Z0));
-  WriteNumber(fields, Box::R1, blame.inRange([&] { return Mul(impedance, shuntFactor); }));
+  WriteNumber(fields, Box::R1,
+              blame.inRange({Box::Z0, Box::dB}, [&] { return Mul(impedance, shuntFactor); }));
 
   // Series value: Z0 × ((S − 1) / 2) / √S, S the power ratio taken directly as a power of ten.
   decibels = blame.read(Box::dB, StrictNumberIn(fields, Box::dB));
@@ -30,8 +31,8 @@ void Solve(FormFields& fields) {
   const double powerRatioLess1 = PowerOf10Minus1(Div(decibels, 10.0));
   const double half = 1.0 / 2.0;
   const double halfExcess =
-      blame.inRange([&] { return Mul(impedance, Mul(powerRatioLess1, half)); });
-  const double series = blame.step(Box::dB, Cause::PowerRatioZero,
+      blame.inRange({Box::Z0, Box::dB}, [&] { return Mul(impedance, Mul(powerRatioLess1, half)); });
+  const double series = blame.step(Box::dB, Cause::PowerRatioZero, {Box::Z0, Box::dB},
                                    [&] { return Div(halfExcess, Pow(powerRatio, half)); });
   WriteNumber(fields, Box::R2, series);
 

@@ -2,10 +2,12 @@
 
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QWidget>
 #include <algorithm>
 
+#include "calc/number_text.h"
 #include "window/control_table.h"
 
 namespace velnor {
@@ -26,13 +28,41 @@ bool IsResistor(Box box) {
   return box == Box::R1 || box == Box::R2 || box == Box::R3;
 }
 
-// What to type instead: a number alone in the top boxes, a resistance in a resistor box.
-QString Example(Box box) {
+// What to type instead: a number alone in the top boxes, within the design's range for the
+// attenuation; a resistance in a resistor box.
+QString Example(Box box, Cause cause) {
+  const QString called = BoxCalled(box);
   if (IsResistor(box)) {
-    return QObject::tr("Type a resistance such as 300, 4k7 or 2.2 k\u03a9 in %1.")
-        .arg(BoxCalled(box));
+    return QObject::tr("Type a resistance such as 300, 4k7 or 2.2 k\u03a9 in %1.").arg(called);
   }
-  return QObject::tr("Type a number alone in %1, such as 50, with no unit.").arg(BoxCalled(box));
+  const QString example = box == Box::dB ? QStringLiteral("3") : QStringLiteral("50");
+  if (cause == Cause::NumberOutOfRange) {
+    return QObject::tr("Type a smaller number in %1, such as %2.").arg(called, example);
+  }
+  return QObject::tr("Type a number alone in %1, such as %2, with no unit.").arg(called, example);
+}
+
+// The box as the screen shows it, at the start of a sentence: "… is empty", "… holds “abc”, which
+// is not a number and counts as 0 Ω", "… is 0 Ω", "… holds “0.001”".
+QString AsShown(Box box, const QString& typed) {
+  const QString called = BoxCalled(box);
+  if (typed.trimmed().isEmpty()) {
+    return QObject::tr("%1 is empty, which counts as 0 \u03a9,").arg(called);
+  }
+  double value = 0;
+  try {
+    value = LeadingNumber(typed.toStdString());
+  } catch (const CalcError&) {
+    value = -1;  // no number any read takes; not 0 Ω
+  }
+  if (value == 0 && !typed.contains(QRegularExpression(QStringLiteral("\\d")))) {
+    return QObject::tr("%1 holds %2, which is not a number and counts as 0 \u03a9,")
+        .arg(called, Quoted(typed));
+  }
+  if (value == 0) {
+    return QObject::tr("%1 is 0 \u03a9").arg(called);
+  }
+  return QObject::tr("%1 holds %2").arg(called, Quoted(typed));
 }
 
 QString WhatWentWrong(const CalcError& error, Box box, const QString& typed) {
@@ -44,7 +74,7 @@ QString WhatWentWrong(const CalcError& error, Box box, const QString& typed) {
       }
       return QObject::tr("%1 in %2 is not a number.").arg(Quoted(typed), called);
     case Cause::NumberOutOfRange:
-      return QObject::tr("%1 in %2 is too large a number for the calculator.")
+      return QObject::tr("%1 in %2 is too large in size for the calculator.")
           .arg(Quoted(typed), called);
     case Cause::NoAttenuation:
       return QObject::tr(
@@ -60,30 +90,46 @@ QString WhatWentWrong(const CalcError& error, Box box, const QString& typed) {
           .arg(called);
     case Cause::OutputShuntCancelsLoad:
       return QObject::tr(
-          "R1 on the output side cancels the system impedance: in parallel they divide by zero. "
-          "Change R1 on the output side.");
+                 "%1 cancels the system impedance: in parallel they divide by zero. Change %1.")
+          .arg(called);
     case Cause::InputShuntCancelsRest:
       return QObject::tr(
-          "R1 on the input side cancels the rest of the network: in parallel they divide by zero. "
-          "Change R1 on the input side.");
+                 "%1 cancels the rest of the network: in parallel they divide by zero. Change %1.")
+          .arg(called);
     case Cause::ShortedInput:
       if (box == Box::R1) {
         return QObject::tr(
-            "R1 on the input side is 0 \u03a9 and shorts the input, so no signal passes and "
-            "there is no level ratio. Change R1 on the input side.");
+                   "%1 and shorts the input, so no signal passes and there is no level ratio. "
+                   "Change %2.")
+            .arg(AsShown(box, typed), called);
       }
       return QObject::tr(
-          "R2 cancels the output side of the network and shorts the input, so there is no level "
-          "ratio. Change R2.");
+                 "%1 cancels the output side of the network and shorts the input, so there is no "
+                 "level ratio. Change %1.")
+          .arg(called);
+    case Cause::OutputShortAtInput:
+      if (box == Box::R3) {
+        return QObject::tr(
+                   "%1 and shorts the output, and R2, at 0 \u03a9, carries that short to the "
+                   "input: no signal passes, so there is no level ratio. Change %2.")
+            .arg(AsShown(box, typed), called);
+      }
+      return QObject::tr(
+                 "%1 is 0 \u03a9 and shorts the output, and R2, at 0 \u03a9, carries that short "
+                 "to the input: no signal passes, so there is no level ratio. Type another value "
+                 "in %1.")
+          .arg(called);
     case Cause::ShortedOutput:
       if (box == Box::R3) {
         return QObject::tr(
-            "R1 on the output side is 0 \u03a9 and shorts the output: no signal reaches the load, "
-            "so there is no level ratio in dB. Change R1 on the output side.");
+                   "%1 and shorts the output: no signal reaches the load, so there is no level "
+                   "ratio in dB. Change %2.")
+            .arg(AsShown(box, typed), called);
       }
       return QObject::tr(
-          "The system impedance is 0 \u03a9 and shorts the output: no signal reaches the load, so "
-          "there is no level ratio in dB. Change the System Impedance (Ohms).");
+                 "%1 is 0 \u03a9 and shorts the output: no signal reaches the load, so there is "
+                 "no level ratio in dB. Type another value in %1.")
+          .arg(called);
     case Cause::NegativeVoltageRatio:
       if (box == Box::R1) {
         return QObject::tr(
@@ -115,7 +161,7 @@ QString FailureDetail(const CalcError& error, const QString& typed) {
   const QString detail = WhatWentWrong(error, box, typed);
   const bool unreadable =
       error.cause() == Cause::TextNotANumber || error.cause() == Cause::NumberOutOfRange;
-  return unreadable ? detail + ' ' + Example(box) : detail;
+  return unreadable ? detail + ' ' + Example(box, error.cause()) : detail;
 }
 
 void ReportFailure(QWidget* window, const CalcError& error, const QString& typed) {

@@ -53,6 +53,20 @@ TEST(SolveMine, AnalysesTheNetwork) {
       {"shorted input", "", "18", "300", "50", "0", "-1.23", Failed(DivisionByZero, Box::R1)},
       {"input shorted through the series resistor", "300", "-42.857142857142854", "300", "50", "0",
        "-1.23", Failed(DivisionByZero, Box::R2)},
+      // A shorted output that a 0 ohm series resistor carries to the input is the output's.
+      {"output short at the input", "300", "0", "0", "50", "0", "-1.23",
+       Failed(DivisionByZero, Box::R3)},
+      {"empty series and output shunt", "300", "", "", "50", "0", "-1.23",
+       Failed(DivisionByZero, Box::R3)},
+      {"no load and no series resistor", "300", "0", "300", "0", "0", "-1.23",
+       Failed(DivisionByZero, Box::Z0)},
+      // Nothing in any resistor box: the empty input shunt shorts the input.
+      {"all resistor boxes empty", "", "", "", "50", "7", "-1.23", Failed(DivisionByZero, Box::R1)},
+      {"input shunt too small to show", "0.001", "18", "300", "50", "0", "-1.23",
+       Failed(DivisionByZero, Box::R1)},
+      // The step that overflows is the input shunt against the through branch.
+      {"every resistor huge", "1e300", "1e300", "1e300", "50", "7", "-1.23",
+       Failed(Overflow, Box::R1)},
       // The through branch cancels to a residue: Zin shows 0, so the input is shorted.
       {"through branch cancels", "100", "-6.6", "-3.3", "2.2", "0", "-1.23",
        Failed(DivisionByZero, Box::R2)},

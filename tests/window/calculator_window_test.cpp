@@ -351,7 +351,7 @@ class CalculatorWindowTest : public QObject {
         << "Solve" << BoxTexts{{"dB", "three"}} << "Not a number"
         << "dB"
         << "\u201cthree\u201d in Desired Attenuation (dB) is not a number. Type a number alone in "
-           "Desired Attenuation (dB), such as 50, with no unit."
+           "Desired Attenuation (dB), such as 3, with no unit."
         << BoxTexts{{"dB", "three"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
     QTest::newRow("a unit in Z0 after the limit applied")
         << "Solve" << BoxTexts{{"dB", "50"}, {"Z0", "50 ohm"}} << "Not a number"
@@ -369,7 +369,7 @@ class CalculatorWindowTest : public QObject {
         << "dB"
         << "\u201c" + QString(29, 'x') +
                "\u2026\u201d in Desired Attenuation (dB) is not a number. Type a number alone in "
-               "Desired Attenuation (dB), such as 50, with no unit."
+               "Desired Attenuation (dB), such as 3, with no unit."
         << BoxTexts{{"R1", "300"}};
     QTest::newRow("0 dB") << "Solve" << BoxTexts{{"dB", "0"}} << "Division by zero"
                           << "dB"
@@ -380,9 +380,81 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("shorted input")
         << "SolveMine" << BoxTexts{{"R1", ""}, {"Loss", "-1.5"}} << "Division by zero"
         << "R1"
+        << "R1 on the input side is empty, which counts as 0 \u03a9, and shorts the input, so no "
+           "signal passes and there is no level ratio. Change R1 on the input side."
+        << BoxTexts{{"Zin", "0"}, {"Loss", "-1.5"}};
+    QTest::newRow("letters in the input shunt")
+        << "SolveMine" << BoxTexts{{"R1", "abc"}} << "Division by zero"
+        << "R1"
+        << "R1 on the input side holds \u201cabc\u201d, which is not a number and counts as 0 "
+           "\u03a9, and shorts the input, so no signal passes and there is no level ratio. Change "
+           "R1 on the input side."
+        << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
+    QTest::newRow("0 ohms in the input shunt")
+        << "SolveMine" << BoxTexts{{"R1", "0"}} << "Division by zero"
+        << "R1"
         << "R1 on the input side is 0 \u03a9 and shorts the input, so no signal passes and there "
            "is no level ratio. Change R1 on the input side."
-        << BoxTexts{{"Zin", "0"}, {"Loss", "-1.5"}};
+        << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
+    QTest::newRow("every resistor box empty")
+        << "SolveMine" << BoxTexts{{"R1", ""}, {"R2", ""}, {"R3", ""}} << "Division by zero"
+        << "R1"
+        << "R1 on the input side is empty, which counts as 0 \u03a9, and shorts the input, so no "
+           "signal passes and there is no level ratio. Change R1 on the input side."
+        << BoxTexts{{"Zin", ""}, {"Loss", ""}};
+    QTest::newRow("output short carried to the input")
+        << "SolveMine" << BoxTexts{{"R2", "0"}, {"R3", "0"}} << "Division by zero"
+        << "R3"
+        << "R1 on the output side is 0 \u03a9 and shorts the output, and R2, at 0 \u03a9, carries "
+           "that short to the input: no signal passes, so there is no level ratio. Change R1 on "
+           "the output side."
+        << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
+    QTest::newRow("empty series and output shunt")
+        << "SolveMine" << BoxTexts{{"R2", ""}, {"R3", ""}} << "Division by zero"
+        << "R3"
+        << "R1 on the output side is empty, which counts as 0 \u03a9, and shorts the output, and "
+           "R2, at 0 \u03a9, carries that short to the input: no signal passes, so there is no "
+           "level ratio. Change R1 on the output side."
+        << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
+    QTest::newRow("no load and no series resistor")
+        << "SolveMine" << BoxTexts{{"Z0", "0"}, {"R2", "0"}} << "Division by zero"
+        << "Z0"
+        << "System Impedance (Ohms) is 0 \u03a9 and shorts the output, and R2, at 0 \u03a9, "
+           "carries that short to the input: no signal passes, so there is no level ratio. Type "
+           "another value in System Impedance (Ohms)."
+        << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
+    QTest::newRow("no load")
+        << "SolveMine" << BoxTexts{{"Z0", "0"}} << "Division by zero"
+        << "Z0"
+        << "System Impedance (Ohms) is 0 \u03a9 and shorts the output: no signal reaches the load, "
+           "so there is no level ratio in dB. Type another value in System Impedance (Ohms)."
+        << BoxTexts{{"Zin", "16.98"}, {"Loss", ""}};
+    QTest::newRow("letters in the output shunt")
+        << "SolveMine" << BoxTexts{{"R3", "abc"}} << "Division by zero"
+        << "R3"
+        << "R1 on the output side holds \u201cabc\u201d, which is not a number and counts as 0 "
+           "\u03a9, and shorts the output: no signal reaches the load, so there is no level "
+           "ratio in dB. Change R1 on the output side."
+        << BoxTexts{{"Zin", "16.98"}, {"Loss", ""}};
+    QTest::newRow("every resistor huge")
+        << "SolveMine" << BoxTexts{{"R1", "1e300"}, {"R2", "1e300"}, {"R3", "1e300"}}
+        << "Number too large"
+        << "R1"
+        << "A result would be too large for the calculator. Use a smaller value in R1 on the "
+           "input side."
+        << BoxTexts{{"Zin", ""}, {"Loss", ""}};
+    QTest::newRow("a negative number too large in size")
+        << "Solve" << BoxTexts{{"Z0", "-1e400"}} << "Number too large"
+        << "Z0"
+        << "\u201c-1e400\u201d in System Impedance (Ohms) is too large in size for the "
+           "calculator. Type a smaller number in System Impedance (Ohms), such as 50."
+        << BoxTexts{{"R1", "300"}};
+    QTest::newRow("a number no read takes")
+        << "SolveMine" << BoxTexts{{"R2", "1_000"}} << "Not a number"
+        << "R2"
+        << "\u201c1_000\u201d in R2 is not a number. Type a resistance such as 300, 4k7 or 2.2 "
+           "k\u03a9 in R2."
+        << BoxTexts{{"Zin", ""}, {"Loss", ""}};
     QTest::newRow("shorted output")
         << "SolveMine" << BoxTexts{{"R3", "0"}} << "Division by zero"
         << "R3"
@@ -404,7 +476,7 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("a resistor beyond any number")
         << "SolveMine" << BoxTexts{{"R3", "1e999"}} << "Number too large"
         << "R3"
-        << "\u201c1e999\u201d in R1 on the output side is too large a number for the calculator. "
+        << "\u201c1e999\u201d in R1 on the output side is too large in size for the calculator. "
            "Type a resistance such as 300, 4k7 or 2.2 k\u03a9 in R1 on the output side."
         << BoxTexts{{"Zin", ""}, {"Loss", ""}};
     QTest::newRow("a result beyond any number")
