@@ -25,7 +25,8 @@ if [ ! -S "$work/$socket" ]; then
   exit 1
 fi
 
-# The client's side of the protocol, as WAYLAND_DEBUG prints it.
+# The client's side of the protocol, as WAYLAND_DEBUG prints it: objects as name@id, or as name#id
+# from libwayland 1.23 (Debian 13).
 protocol=$work/protocol.log
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$protocol" &
 client=$!
@@ -33,7 +34,7 @@ mapped=""
 for _ in $(seq 200); do
   # A buffer attached after the compositor's configure was acknowledged: the window is shown.
   if grep -q 'ack_configure' "$protocol" &&
-    sed -n '/ack_configure/,$p' "$protocol" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'; then
+    sed -n '/ack_configure/,$p' "$protocol" | grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]'; then
     mapped=yes
     break
   fi
@@ -51,9 +52,9 @@ fail() {
   exit 1
 }
 [ -n "$mapped" ] || fail "the window never mapped on Wayland"
-grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$launcher\")" "$protocol" ||
+grep -q "xdg_toplevel[@#][0-9]*\.set_app_id(\"$launcher\")" "$protocol" ||
   fail "the app id is not the launcher's name, $launcher: $(grep -o 'set_app_id([^)]*)' "$protocol")"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Velnor Calculator")' "$protocol" ||
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Velnor Calculator")' "$protocol" ||
   fail "the title is not \"Velnor Calculator\": $(grep -o 'set_title([^)]*)' "$protocol")"
 least=$(grep -o 'set_min_size([0-9]*, [0-9]*)' "$protocol" | tail -n 1 | grep -o '[0-9].*[0-9]')
 most=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$protocol" | tail -n 1 | grep -o '[0-9].*[0-9]')
