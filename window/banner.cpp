@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "window/control_table.h"
 
@@ -23,7 +25,45 @@ void DrawGround(QPainter& painter, QPointF at) {
   painter.drawLine(at + QPointF(-1, 5), at + QPointF(1, 5));
 }
 
+// WCAG's relative luminance and contrast ratio.
+double Luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+QColor Blend(const QColor& from, const QColor& to, double share) {
+  return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+                          static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+                          static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
 }  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double lighter = std::max(Luminance(a), Luminance(b));
+  const double darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor SubtitleColour(const QPalette& colours) {
+  // The text's colour softened toward the background, as far as stays legible (4.5:1, WCAG's
+  // level for body text) on both ends of the banner's gradient; the palette's own placeholder
+  // colour is not relied on, as many palettes leave it unset.
+  const QColor ink = colours.color(QPalette::WindowText);
+  const QColor base = colours.color(QPalette::Base);
+  const QColor window = colours.color(QPalette::Window);
+  constexpr double kLegible = 4.5;
+  for (double share = 0.4; share > 0.0; share -= 0.05) {
+    const QColor soft = Blend(ink, base, share);
+    if (ContrastRatio(soft, base) >= kLegible && ContrastRatio(soft, window) >= kLegible) {
+      return soft;
+    }
+  }
+  return ink;
+}
 
 void Banner::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -65,7 +105,7 @@ void Banner::paintEvent(QPaintEvent*) {
   QFont subtitle = font();
   subtitle.setPixelSize(11);
   painter.setFont(subtitle);
-  painter.setPen(colours.color(QPalette::PlaceholderText));
+  painter.setPen(SubtitleColour(colours));
   painter.drawText(QRectF(125, 34, 310, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8("Resistive \u03c0-attenuator design and analysis"));
 }

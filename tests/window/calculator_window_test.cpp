@@ -15,8 +15,10 @@
 #include <memory>
 
 #include "tests/calc/box_changes.h"
+#include "window/banner.h"
 #include "window/control_table.h"
 #include "window/twips.h"
+#include "window/value_box.h"
 #include "window/wrapping_button.h"
 
 namespace velnor {
@@ -610,6 +612,85 @@ class CalculatorWindowTest : public QObject {
       }
     }
     QVERIFY(lightness / (banner.width() * banner.height()) < 0.35);
+  }
+
+  void theBannerSubtitleIsLegibleInAnyPalette() {
+    QPalette darkFusion;  // a common dark palette: the placeholder colour left as it was
+    darkFusion.setColor(QPalette::Window, QColor(53, 53, 53));
+    darkFusion.setColor(QPalette::WindowText, Qt::white);
+    darkFusion.setColor(QPalette::Base, QColor(42, 42, 42));
+    QPalette lightUnset;
+    lightUnset.setColor(QPalette::PlaceholderText, QColor(0xf0, 0xf0, 0xf0));  // as good as unset
+    for (const QPalette& colours : {QApplication::palette(), darkFusion, lightUnset}) {
+      const QColor subtitle = SubtitleColour(colours);
+      QVERIFY(ContrastRatio(subtitle, colours.color(QPalette::Base)) >= 4.5);
+      QVERIFY(ContrastRatio(subtitle, colours.color(QPalette::Window)) >= 4.5);
+    }
+    QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+  }
+
+  void captionsStandClearOfTheirBoxes() {
+    for (int fontPixels : {0, 11, 14, 18}) {
+      auto window = openWindow(fontPixels);
+      for (const auto& c : kControls) {
+        if (c.kind != ControlKind::TextLabel || !c.standsBy) {
+          continue;
+        }
+        const auto* label = control<QLabel>(*window, NameOf(c));
+        const QRect box = control<QWidget>(*window, NameOf(layout::Row(*c.standsBy)))->geometry();
+        const int captionEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        if (box.left() > label->x()) {
+          QVERIFY2(captionEnd < box.left(), qPrintable(NameOf(c)));
+        }
+      }
+    }
+  }
+
+  void aNumberWiderThanItsBoxIsNeverShownCut() {
+    auto window = openWindow();
+    setTexts(*window, {{"Z0", "1e6"}, {"dB", "0.0001"}});
+    QVERIFY(!click(*window, "Solve").shown);
+    verifyTexts(*window, {{"R1", "173717792763.22"}, {"R3", "173717792763.22"}});
+    window->setFocus();
+    for (const QString name : {"R1", "R2", "R3", "dB", "Z0"}) {
+      const auto* box = control<ValueBox>(*window, name);
+      const QString shown = box->shownText();
+      // Whole, in a smaller font where need be, or its start with a sign that it goes on.
+      QVERIFY2(shown == box->text() ||
+                   (shown.endsWith(QChar(0x2026)) && box->text().startsWith(shown.chopped(1))),
+               qPrintable(name + ": " + shown));
+      QVERIFY(QFontInfo(box->shownFont()).pixelSize() >= 8);
+      if (QFontMetrics(box->font()).horizontalAdvance(box->text()) > box->width()) {
+        QVERIFY2(box->toolTip().startsWith(box->text()), qPrintable(box->toolTip()));
+      }
+    }
+    // With a very long text, its start and the sign.
+    control<QLineEdit>(*window, "R2")->setText(QString(60, '9'));
+    const auto* r2 = control<ValueBox>(*window, "R2");
+    QVERIFY(r2->shownText().startsWith("99"));
+    QVERIFY(r2->shownText().endsWith(QChar(0x2026)));
+  }
+
+  void eachBoxChangesOnceToWhatItShows() {
+    auto window = openWindow();
+    QStringList changes;
+    for (Box box : kAllBoxes) {
+      const auto* edit = control<QLineEdit>(*window, NameOf(layout::Row(box)));
+      connect(edit, &QLineEdit::textChanged, this, [&changes, edit](const QString& text) {
+        changes.append(edit->objectName() + '=' + text);
+      });
+    }
+    QVERIFY(!click(*window, "SolveMine").shown);
+    QVERIFY(!click(*window, "Solve").shown);
+    // No unrounded step on the way, for the desktop or a screen reader to see.
+    QCOMPARE(changes, QStringList({"Zin=50.59", "Loss=-3.05", "R1=292.4", "R2=17.61", "R3=292.4"}));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Without announcements, the button's description leads with its latest results.
+    QCOMPARE(control<QWidget>(*window, "SolveMine")->accessibleDescription().section(". ", 0, 0),
+             QString("Input Z 50.59, Loss in dB -3.05"));
+    QCOMPARE(control<QWidget>(*window, "Solve")->accessibleDescription().section(". ", 0, 0),
+             QString("R1 292.4, R2 17.61"));
+#endif
   }
 
   void hostileTextsNeverBreakTheCalculator() {
