@@ -13,6 +13,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
 failures = []
@@ -110,6 +111,30 @@ class Calculator:
         return None
 
 
+class Listener:
+    """What a screen reader is told without asking: the results announced after a calculation.
+    Qt 6.8 announces them; before it, the pressed button's description leads with them and its
+    change is sent."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(
+            self.hear, "object:announcement", "object:property-change:accessible-description")
+
+    def hear(self, event):
+        said = event.any_data if isinstance(event.any_data, str) else event.source.description
+        self.heard.append(said.split(". ")[0])
+
+    def wait_to_hear(self, words, seconds=5):
+        """Runs the accessibility events in until `words` has been heard; what was heard."""
+        deadline = time.monotonic() + seconds
+        while words not in self.heard and time.monotonic() < deadline:
+            while GLib.MainContext.default().iteration(False):
+                pass
+            time.sleep(0.02)
+        return self.heard
+
+
 def texts_become(calculator, expected):
     """Waits briefly for the boxes to show `expected`; returns what they show."""
     deadline = time.monotonic() + 5
@@ -123,6 +148,7 @@ def texts_become(calculator, expected):
 def design_and_analysis_and_a_failure():
     server = XServer("1024x768")
     calculator = Calculator(server)
+    listener = Listener()
     try:
         calculator.type_into("System Impedance (Ohms)", "75")
         calculator.type_into("Desired Attenuation (dB)", "6")
@@ -130,11 +156,16 @@ def design_and_analysis_and_a_failure():
         expected = {"R1, input": "225.71", "R2": "56.03", "R1, output": "225.71"}
         shown = texts_become(calculator, expected)
         check(shown == expected, f"a 75 ohm, 6 dB design shows {shown}")
+        heard = listener.wait_to_hear("R1 225.71, R2 56.03")
+        check(heard == ["R1 225.71, R2 56.03"], f"a screen reader is told the design: {heard}")
 
         calculator.press("Solve for MY values")
         expected = {"Input Z": "75", "Loss in dB": "-6"}
         shown = texts_become(calculator, expected)
         check(shown == expected, f"its analysis shows {shown}")
+        heard = listener.wait_to_hear("Input Z 75, Loss in dB -6")
+        check(heard[1:] == ["Input Z 75, Loss in dB -6"],
+              f"a screen reader is told the analysis: {heard}")
 
         calculator.type_into("Desired Attenuation (dB)", "0")
         calculator.press("Solve for Exact Values")
