@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calc/attenuator.h"
-#include "tests/calc/box_changes.h"
+#include "tests/support/box_changes.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ velnor::MemoryFormFields FieldsFrom(std::string_view input) {
 
 void Check(bool design, velnor::MemoryFormFields fields) {
   const auto before = velnor::testing::Snapshot(fields);
-  std::optional<velnor::CalcFailure> failure;
+  bool failed = false;
   try {
     (design ? velnor::Solve : velnor::SolveMine)(fields);
   } catch (const velnor::CalcError& error) {
-    failure = error.kind();
+    failed = true;
     // Every failure sends the user to a box.
     if (!error.box()) {
       std::fprintf(stderr, "%s: a failure names no box\n", design ? "Solve" : "SolveMine");
@@ -37,7 +37,7 @@ void Check(bool design, velnor::MemoryFormFields fields) {
     }
   }
   if (auto broken = velnor::testing::BrokenRule(design, before, velnor::testing::Snapshot(fields),
-                                                failure, fields.decimalMark())) {
+                                                failed, fields.decimalMark())) {
     std::fprintf(stderr, "%s: %s\n", design ? "Solve" : "SolveMine", broken->c_str());
     std::abort();
   }

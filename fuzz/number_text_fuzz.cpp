@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "calc/attenuator.h"
-#include "tests/calc/box_changes.h"
+#include "tests/support/box_changes.h"
 
 namespace {
 

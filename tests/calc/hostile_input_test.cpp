@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/calc/box_changes.h"
 #include "tests/calc/calculation_cases.h"
+#include "tests/support/box_changes.h"
 
 namespace velnor {
 namespace {
@@ -16,8 +16,8 @@ TEST(HostileInput, EveryBoxEveryCalculation) {
         fields.write(box, hostile);
         const auto before = testing::Snapshot(fields);
         const testing::Ending ending = testing::Run(design ? Solve : SolveMine, fields);
-        const auto broken =
-            testing::BrokenRule(design, before, testing::Snapshot(fields), ending.failure);
+        const auto broken = testing::BrokenRule(design, before, testing::Snapshot(fields),
+                                                ending.failure.has_value());
         EXPECT_FALSE(broken) << (design ? "Solve" : "SolveMine") << " with box " << BoxName(box)
                              << " holding \"" << hostile.substr(0, 40) << "\": " << *broken;
       }

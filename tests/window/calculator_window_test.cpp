@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 
-#include "tests/calc/box_changes.h"
+#include "tests/support/box_changes.h"
 #include "window/banner.h"
 #include "window/control_table.h"
 #include "window/twips.h"
@@ -712,10 +712,8 @@ class CalculatorWindowTest : public QObject {
         }
         const testing::BoxSnapshot before = testing::Snapshot(fields);
         const Report report = click(*window, button);
-        // The rules ask only whether the calculation failed, not how.
-        const auto failure = report.shown ? std::optional(CalcFailure::TypeMismatch) : std::nullopt;
         const auto broken =
-            testing::BrokenRule(button == "Solve", before, testing::Snapshot(fields), failure);
+            testing::BrokenRule(button == "Solve", before, testing::Snapshot(fields), report.shown);
         QVERIFY2(!broken, qPrintable(button + ": " + QString::fromStdString(broken.value_or(""))));
         QVERIFY(window->isVisible());
       }

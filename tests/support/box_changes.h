@@ -86,10 +86,10 @@ inline std::vector<std::string> HostileTexts() {
 }
 
 // The first broken rule, or nothing when every box holds what the calculation may leave there.
-// `failure` is how the calculation ended; `mark` the decimal mark of the boxes.
+// `failed`: whether the calculation ended with a failure; `mark`: the decimal mark of the boxes.
 inline std::optional<std::string> BrokenRule(bool design, const BoxSnapshot& before,
-                                             const BoxSnapshot& after,
-                                             std::optional<CalcFailure> failure, char mark = '.') {
+                                             const BoxSnapshot& after, bool failed,
+                                             char mark = '.') {
   auto at = [](const BoxSnapshot& texts, Box box) -> const std::string& {
     return texts[static_cast<std::size_t>(box)];
   };
@@ -109,7 +109,7 @@ inline std::optional<std::string> BrokenRule(bool design, const BoxSnapshot& bef
         (at(after, Box::dB) != "40" || !(StrictNumber(at(before, Box::dB), mark) > 40))) {
       return "dB changed other than by the 40 dB limit";
     }
-    if (failure) {
+    if (failed) {
       // Only the unrounded shunt value may have been written before a failure.
       if (changed(Box::R2) || changed(Box::R3)) {
         return "a failed design changed R2 or R3";
@@ -130,7 +130,7 @@ inline std::optional<std::string> BrokenRule(bool design, const BoxSnapshot& bef
       return std::string("the analysis changed ") + std::string(BoxName(box));
     }
   }
-  if (failure) {
+  if (failed) {
     if (changed(Box::Loss)) {
       return "a failed analysis changed Loss";
     }
