@@ -11,6 +11,8 @@ namespace velnor {
 // a legible size, and where even that is too wide, from its start with an ellipsis to show that it
 // goes on. The whole text is then in the tooltip; screen readers read it whole as the box's value.
 class ValueBox : public QLineEdit {
+  Q_OBJECT
+
  public:
   ValueBox(const QString& text, const QString& description, QWidget* parent = nullptr);
 
