@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+import pyatspi
+
 PROGRAM = sys.argv[1]
 QT_VERSION = tuple(int(part) for part in sys.argv[2].split(".")[:2])
 ANNOUNCES = QT_VERSION >= (6, 8)
@@ -81,7 +83,14 @@ listener = start(["orca", "--replace", f"--debug-file={log}"])
 calculator = None
 checks = []  # (step, words, what)
 try:
-    phase("orca starts", settle=8.0)
+    # Orca is ready once it shows in the accessibility tree and has had a moment to listen.
+    phase("orca starts", settle=0)
+    deadline = time.monotonic() + 60
+    while not any(app and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)):
+        if time.monotonic() > deadline:
+            raise SystemExit("FAILED  Orca did not start within 60 s")
+        time.sleep(0.2)
+    time.sleep(3.0)
     # The window opens with the focus on Solve; each control is heard by its name.
     phase("the window opens", settle=0)
     calculator = start([PROGRAM], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
