@@ -110,15 +110,15 @@ QString WhatWentWrong(const CalcError& error, Box box, const QString& typed) {
     case Cause::OutputShortAtInput:
       if (box == Box::R3) {
         return QObject::tr(
-                   "%1 and shorts the output, and R2, at 0 \u03a9, carries that short to the "
+                   "%1 and shorts the output, and %3, at 0 \u03a9, carries that short to the "
                    "input: no signal passes, so there is no level ratio. Change %2.")
-            .arg(AsShown(box, typed), called);
+            .arg(AsShown(box, typed), called, BoxCalled(Box::R2));
       }
       return QObject::tr(
-                 "%1 is 0 \u03a9 and shorts the output, and R2, at 0 \u03a9, carries that short "
+                 "%1 is 0 \u03a9 and shorts the output, and %2, at 0 \u03a9, carries that short "
                  "to the input: no signal passes, so there is no level ratio. Type another value "
                  "in %1.")
-          .arg(called);
+          .arg(called, BoxCalled(Box::R2));
     case Cause::ShortedOutput:
       if (box == Box::R3) {
         return QObject::tr(
