@@ -58,11 +58,11 @@ def phase(name, *keys, settle=2.0):
     time.sleep(settle)
 
 
-def heard_in(name, words):
-    """Whether the screen reader said `words` during the step `name`."""
+def heard_in(name, *words):
+    """Whether the screen reader said all of `words` in one utterance during the step `name`."""
     starts = [at for at, _ in phases] + ["99"]
     index = [step for _, step in phases].index(name)
-    return any(starts[index] <= at < starts[index + 1] and words in said
+    return any(starts[index] <= at < starts[index + 1] and all(w in said for w in words)
                for at, said in spoken())
 
 
@@ -97,39 +97,40 @@ try:
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                     "^Velnor Calculator$"], check=True, stdout=subprocess.DEVNULL)
     time.sleep(3.0)
-    checks.append(("the window opens", "Solve for Exact Values push button",
+    # Orca 43 says "push button", later ones "button".
+    checks.append(("the window opens", ("Solve for Exact Values", "button"),
                    "the window opens on Solve for Exact Values, and it is named"))
     phase("Tab", "Tab")
-    checks.append(("Tab", "R2", "Tab reaches R2, and it is named"))
+    checks.append(("Tab", ("R2",), "Tab reaches R2, and it is named"))
     phase("to the attenuation", *["Tab"] * 6)
-    checks.append(("to the attenuation", "Desired Attenuation (dB)", "the attenuation is named"))
+    checks.append(("to the attenuation", ("Desired Attenuation (dB)",), "the attenuation is named"))
     phase("6 dB, back to Solve", "ctrl+a", "6", *["shift+Tab"] * 7)
     phase("design", "Return")
     if ANNOUNCES:
-        checks.append(("design", "R1 150.48, R2 37.35", "the design's results are announced"))
+        checks.append(("design", ("R1 150.48, R2 37.35",), "the design's results are announced"))
     else:
         print("note    Qt before 6.8 cannot announce: the results are heard on the next visit "
               "to the button, as its description leads with them", flush=True)
         phase("back to Solve", "shift+Tab", "Tab")
-        checks.append(("back to Solve", "R1 150.48, R2 37.35",
+        checks.append(("back to Solve", ("R1 150.48, R2 37.35",),
                        "the design's results are heard with its button"))
     phase("to the analysis", "shift+Tab")
     phase("analysis", "Return")
     if ANNOUNCES:
-        checks.append(("analysis", "Input Z 50, Loss in dB -6",
+        checks.append(("analysis", ("Input Z 50, Loss in dB -6",),
                        "the analysis's results are announced"))
     else:
         phase("back to the analysis", "Tab", "shift+Tab")
-        checks.append(("back to the analysis", "Input Z 50, Loss in dB -6",
+        checks.append(("back to the analysis", ("Input Z 50, Loss in dB -6",),
                        "the analysis's results are heard with its button"))
     # A failure: 0 dB. The report is spoken; after it the focus is in the attenuation.
     phase("0 dB, back to Solve", "shift+Tab", "ctrl+a", "0", *["shift+Tab"] * 7)
     phase("a failure", "Return", settle=3.0)
-    checks.append(("a failure", "Division by zero", "the failure report is spoken"))
-    checks.append(("a failure", "would need shunt resistors of infinite value",
+    checks.append(("a failure", ("Division by zero",), "the failure report is spoken"))
+    checks.append(("a failure", ("would need shunt resistors of infinite value",),
                    "the report's explanation is spoken"))
     phase("the report dismissed", "Return")
-    checks.append(("the report dismissed", "Desired Attenuation (dB)",
+    checks.append(("the report dismissed", ("Desired Attenuation (dB)",),
                    "after the report the focus is in the attenuation, and it is named"))
 finally:
     for process in (calculator, listener, window_manager, server):
@@ -139,7 +140,7 @@ finally:
 
 check(heard_in("orca starts", "Screen reader on"), "Orca started before the calculator")
 for step, words, what in checks:
-    check(heard_in(step, words), what)
+    check(heard_in(step, *words), what)
 if failures:
     print("What the screen reader said:\n" +
           "\n".join(f"  {at} {said}" for at, said in spoken()) +
