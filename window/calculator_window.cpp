@@ -281,10 +281,10 @@ void CalculatorWindow::runCalculation(layout::Command command) {
     return;
   }
   fields_->show();
-  announce(command, ResultsSpoken(command));
+  announce(command, resultsSpoken(command));
 }
 
-QString CalculatorWindow::ResultsSpoken(layout::Command command) const {
+QString CalculatorWindow::resultsSpoken(layout::Command command) const {
   // The boxes the user asked for, by the captions beside them, with the values they show.
   const auto said = [this](Box box) {
     return TextOf(layout::CaptionBeside(box)) + QLatin1Char(' ') + fields_->boxEdit(box)->text();

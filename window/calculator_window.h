@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 #include "calc/form_fields.h"
 #include "window/control_table.h"
+
+class QLabel;
 
 namespace velnor {
 
@@ -45,7 +46,7 @@ class CalculatorWindow : public QWidget {
   double largestScaleOnScreen() const;
   void chainTabOrder();  // and focus the first control in it
   void runCalculation(layout::Command command);
-  QString ResultsSpoken(layout::Command command) const;
+  QString resultsSpoken(layout::Command command) const;
   // Tells a screen reader the results of a calculation, once.
   void announce(layout::Command command, const QString& results);
   QWidget* control(layout::ControlId id) const;
