@@ -47,12 +47,23 @@ inline double Pow(double base, double exponent) {
 // 10^x − 1. Where 10^x lies between a half and 2 the subtraction would cancel the leading digits
 // of a power rounded in binary, so there it is e^(x · ln 10) − 1 taken at once; elsewhere the power
 // itself, which keeps whole-decibel ratios such as 10^2 exact.
+// For the smallest exponents the series is summed here: the C libraries' expm1 differ there by a
+// unit in the last place (MinGW's against glibc's), and K − 1 passes its error on whole.
 inline double PowerOf10Minus1(double x) {
   constexpr double kLog10Of2 = 0.30102999566398120;
-  if (std::fabs(x) < kLog10Of2) {
-    return Checked(std::expm1(Mul(x, std::numbers::ln10)));
+  if (std::fabs(x) >= kLog10Of2) {
+    return Sub(Pow(10.0, x), 1.0);
   }
-  return Sub(Pow(10.0, x), 1.0);
+  const double exponent = Mul(x, std::numbers::ln10);
+  // Below this the series' first terms are exact to far beyond a double's digits.
+  constexpr double kSeriesBelow = 1e-4;
+  if (std::fabs(exponent) >= kSeriesBelow) {
+    return Checked(std::expm1(exponent));
+  }
+  // e^y − 1 = y + y²/2 + y³/6 + y⁴/24 + …: the tail is far smaller than y, so the one rounding
+  // that counts is that of the final sum.
+  const double tail = exponent * exponent * (0.5 + exponent * (1.0 / 6.0 + exponent / 24.0));
+  return exponent + tail;
 }
 
 // The natural logarithm; only positive values have one.
