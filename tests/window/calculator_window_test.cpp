@@ -91,17 +91,24 @@ class CalculatorWindowTest : public QObject {
   }
 
   // Clicks the button; a failure report that opens is read and dismissed with its OK button.
+  // The report is looked for until it is up: a native platform may run the first look before
+  // the report has become the modal window.
   static Report click(const QWidget& window, const QString& button) {
     Report report;
-    QTimer::singleShot(0, [&report] {
+    QTimer dismiss;
+    dismiss.setInterval(10);
+    QObject::connect(&dismiss, &QTimer::timeout, [&report, &dismiss] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) {
+      if (!box || !box->isVisible()) {
         return;
       }
+      dismiss.stop();
       report = {true, box->windowTitle(), box->text(), box->informativeText()};
       box->button(QMessageBox::Ok)->click();
     });
+    dismiss.start();
     QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+    dismiss.stop();
     QCoreApplication::processEvents();
     return report;
   }
