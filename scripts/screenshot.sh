@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png, the calculator as it opens, and docs/failure-report.png, the report
-# of a 0 dB design, from the real program in a real X server (Xvfb), no desktop needed.
+# of a 0 dB design, from the real program in a real X server (Xvfb), no desktop needed; and
+# docs/windows.png, the Windows release's program under Wine, after a 6 dB design.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VELNOR_BUILD_DIR:-$root/build}
@@ -27,3 +28,15 @@ xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' bash -c 
   kill "$program"
 ' _ "$build/app/velnor" "$root/docs/screenshot.png" "$root/docs/failure-report.png"
 echo "Wrote $root/docs/screenshot.png and $root/docs/failure-report.png"
+
+bash "$root/scripts/windows.sh" --no-tests
+zip=$(ls "$root"/build-windows/velnor-*-win64.zip)
+bash -c '
+  source "$1/tests/windows/wine_desktop.sh"
+  start_windows
+  unzip -q "$2" -d "$WINEPREFIX/drive_c"
+  open_calculator "C:\\$(basename "$2" .zip)\\velnor.exe"
+  design_six_db
+  import -window "$window" "$1/docs/windows.png"
+' _ "$root" "$zip"
+echo "Wrote $root/docs/windows.png"

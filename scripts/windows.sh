@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Windows release on Debian and tests it under Wine, leaving in build-windows/:
+#   velnor-<version>-win64.zip        unzip and run velnor.exe, nothing to install;
+#   velnor-<version>-win64-setup.exe  the installer (Start-menu entry, uninstaller).
+# Qt for Windows is built once from Debian's own source and kept (scripts/windows-qt.sh).
+# With --no-tests it only builds and packs.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${VELNOR_WINDOWS_BUILD_DIR:-$root/build-windows}
+
+# The cross compiler and Ninja; this machine's Qt for its host tools (moc, rcc, uic) and the
+# GoogleTest sources; Wine with the fonts Windows programs expect, in an X server with a keyboard
+# and a clipboard reader for the tests; NSIS for the installer; icoutils to read the program's
+# resources back.
+bash "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix ninja-build googletest wine wine64 \
+  fonts-wine xvfb xauth xdotool xclip nsis zip unzip icoutils
+
+qt=$(bash "$root/scripts/windows-qt.sh" | tail -n 1)
+
+echo "== build-windows"
+"$qt/bin/qt-cmake" -G Ninja -S "$root" -B "$build"
+cmake --build "$build"
+if [ "${1:-}" = --no-tests ]; then
+  (cd "$build" && cpack --config CPackConfig.cmake >/dev/null)
+else
+  # The tests make the two packages and use them as a person would.
+  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+fi
+ls -l "$build"/velnor-*-win64.zip "$build"/velnor-*-win64-setup.exe

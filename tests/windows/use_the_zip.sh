@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The portable zip on a new Windows: unzipped, velnor.exe opens its window and designs a 6 dB pad.
+#   $1 velnor-<version>-win64.zip
+set -euo pipefail
+zip=$(realpath "$1")
+source "$(dirname "${BASH_SOURCE[0]}")/wine_desktop.sh"
+start_windows
+unzip -q "$zip" -d "$WINEPREFIX/drive_c/users/Public/Desktop"
+folder=$(basename "$zip" .zip)
+open_calculator "C:\\users\\Public\\Desktop\\$folder\\velnor.exe" && design_six_db
+[ "$failed" -eq 0 ] && echo "the unzipped program opens and designs the pad"
+exit "$failed"

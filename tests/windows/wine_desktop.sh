@@ -1,0 +1,80 @@
+# Sourced by the Windows tests: a fresh Wine prefix (a Windows of the test's own) and an X server,
+# and the calculator used in them with the keyboard, as a person would.
+set -euo pipefail
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+# No .NET or HTML engine to offer to install: nothing here needs them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH
+xvfb=""
+finish() {
+  wineserver --kill >/dev/null 2>&1 || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+# An X server at 96 dpi, as Windows' default scale, then a new Windows 10 in the prefix.
+start_windows() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=:$(cat "$work/display")
+  wineboot --init >/dev/null 2>&1
+  # Wine 8 presents itself as Windows 7 unless told otherwise; Qt 6 is made for Windows 10.
+  wine winecfg -v win10 >/dev/null 2>&1
+  wineserver --wait
+}
+
+# open_calculator WINDOWS-PATH: starts it and waits for its window, whose id goes to $window.
+# The window is checked to be the calculator's, of the layout's proportions and no smaller than
+# its size at 96 dpi (7545 x 5115 twips; it grows where the desktop's font needs more room).
+open_calculator() {
+  (wine "$1" >/dev/null 2>&1 &) # not a job of this shell: ended with the Wine server
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velnor Calculator$' | head -n 1)
+  if [ -z "$window" ]; then
+    fail "no window titled \"Velnor Calculator\" mapped within a minute of starting $1"
+    return 1
+  fi
+  sleep 1 # its first paint
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  echo "the window: ${WIDTH} x ${HEIGHT}"
+  if [ "$WIDTH" -lt 503 ] || [ "$HEIGHT" -lt 341 ] ||
+    [ $((WIDTH * 5115 - HEIGHT * 7545)) -gt 7545 ] || [ $((HEIGHT * 7545 - WIDTH * 5115)) -gt 7545 ]; then
+    fail "the window is ${WIDTH} x ${HEIGHT}, not the layout's proportions of at least 503 x 341"
+  fi
+}
+
+# The text of the box that has the focus, as the user takes it: select all, copy, read the clipboard.
+copy_focused_box() {
+  printf '' | xclip -selection clipboard
+  xdotool key --delay 100 ctrl+a ctrl+c
+  sleep 0.5
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Types 6 into the attenuation and presses Solve; the design must show R1 150.48 and R2 37.35.
+# The focus starts on Solve; seven tabs reach the attenuation, two from Solve reach R2 then R1.
+design_six_db() {
+  xdotool windowfocus --sync "$window"
+  xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Tab ctrl+a 6 \
+    shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
+  sleep 1
+  xdotool key Tab
+  local r2 r1
+  r2=$(copy_focused_box)
+  xdotool key Tab
+  r1=$(copy_focused_box)
+  echo "typed 6 dB and pressed Solve: R1 \"$r1\", R2 \"$r2\""
+  [ "$r1" = "150.48" ] || fail "R1 shows \"$r1\", not 150.48"
+  [ "$r2" = "37.35" ] || fail "R2 shows \"$r2\", not 37.35"
+}
