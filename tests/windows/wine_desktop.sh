@@ -33,6 +33,9 @@ start_windows() {
   # Wine 8 presents itself as Windows 7 unless told otherwise; Qt 6 is made for Windows 10.
   wine winecfg -v win10 >/dev/null 2>&1
   wineserver --wait
+  # Windows' interface font, Tahoma as Wine ships it (fonts-wine), where Windows keeps its fonts:
+  # Debian's Wine 8 does not look in its own fonts folder, and would draw the window in a serif.
+  cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 # open_calculator WINDOWS-PATH: starts it and waits for its window, whose id goes to $window.
