@@ -31,7 +31,7 @@ echo "Wrote $root/docs/screenshot.png and $root/docs/failure-report.png"
 
 bash "$root/scripts/windows.sh" --no-tests
 zip=$(ls "$root"/build-windows/velnor-*-win64.zip)
-bash -c '
+"$root/tests/windows/with_an_x_server.sh" bash -c '
   source "$1/tests/windows/wine_desktop.sh"
   start_windows
   unzip -q "$2" -d "$WINEPREFIX/drive_c"

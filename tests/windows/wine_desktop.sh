@@ -1,15 +1,14 @@
-# Sourced by the Windows tests: a fresh Wine prefix (a Windows of the test's own) and an X server,
-# and the calculator used in them with the keyboard, as a person would.
+# Sourced by the Windows tests, run in an X server of their own (with_an_x_server.sh): a fresh
+# Wine prefix (a Windows of the test's own), and the calculator used in it with the keyboard, as a
+# person would.
 set -euo pipefail
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 # No .NET or HTML engine to offer to install: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
-xvfb=""
 finish() {
   wineserver --kill >/dev/null 2>&1 || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap finish EXIT
@@ -20,22 +19,13 @@ fail() {
   failed=1
 }
 
-# An X server at 96 dpi, as Windows' default scale, then a new Windows 10 in the prefix.
+# A new Windows 10 in the prefix.
 start_windows() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=:$(cat "$work/display")
-  wineboot --init >/dev/null 2>&1
-  # Wine 8 presents itself as Windows 7 unless told otherwise; Qt 6 is made for Windows 10.
-  wine winecfg -v win10 >/dev/null 2>&1
-  wineserver --wait
-  # Windows' interface font, Tahoma as Wine ships it (fonts-wine), where Windows keeps its fonts:
-  # Debian's Wine 8 does not look in its own fonts folder, and would draw the window in a serif.
-  cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  if [ -z "${DISPLAY:-}" ]; then
+    echo "no X server: run this under tests/windows/with_an_x_server.sh"
+    exit 1
+  fi
+  "$(dirname "${BASH_SOURCE[0]}")/new_windows.sh"
 }
 
 # open_calculator WINDOWS-PATH: starts it and waits for its window, whose id goes to $window.

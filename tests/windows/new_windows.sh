@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Makes a new Windows 10 in the Wine prefix $WINEPREFIX.
+set -euo pipefail
+wineboot --init >/dev/null 2>&1
+# Wine 8 presents itself as Windows 7 unless told otherwise; Qt 6 is made for Windows 10.
+wine winecfg -v win10 >/dev/null 2>&1
+wineserver --wait
+# Windows' interface font, Tahoma as Wine ships it (fonts-wine), where Windows keeps its fonts:
+# Debian's Wine 8 does not look in its own fonts folder, and would draw the window in a serif.
+cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
