@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # sourced: the tests read its variables
 # Sourced by the Windows tests, run in an X server of their own (with_an_x_server.sh): a fresh
 # Wine prefix (a Windows of the test's own), and the calculator used in it with the keyboard, as a
 # person would.
