@@ -14,40 +14,62 @@ enum class CalcFailure { TypeMismatch, DivisionByZero, Overflow, InvalidArgument
 // The failure kind in plain words, as a user reads it.
 const char* FailureText(CalcFailure kind) noexcept;
 
-// What in the values made the calculation stop, so the user can be told in a sentence of its
-// own and sent to the box to change.
-enum class Cause {
-  Arithmetic,              // an operation on its own, outside a calculation
-  TextNotANumber,          // the box's text is not a number
-  NumberOutOfRange,        // the box's number lies beyond the range of a double
-  NoAttenuation,           // 0 dB, or so little that the pad would need infinite shunts
-  PowerRatioZero,          // an attenuation so negative that its power ratio is 0
-  ResultOutOfRange,        // a result lies beyond the range of a double
-  OutputShuntCancelsLoad,  // the output shunt in parallel with the load is a division by zero
-  InputShuntCancelsRest,   // the input shunt cancels the rest of the network
-  ShortedInput,            // the input impedance is 0
-  OutputShortAtInput,      // a shorted output, carried to the input by a 0 Ω series resistor
-  ShortedOutput,           // the output voltage is 0
-  NegativeVoltageRatio,    // the output is inverted: no level ratio in dB
+// The steps of the two calculations: where a failure was met. Which box the user must change,
+// and why, is worked out from the step and the boxes' texts (calc/failure_explanation.h).
+enum class Step {
+  // Reading the number in a box, in the order of `Box`.
+  ReadingdB,
+  ReadingZ0,
+  ReadingR1,
+  ReadingR2,
+  ReadingR3,
+  ReadingZin,
+  ReadingLoss,
+  // The design.
+  ShuntFactor,       // (K + 1) / (K − 1), K the voltage ratio of the attenuation
+  ShuntValue,        // Z0 × the shunt factor
+  PowerRatio,        // S, the power ratio of the attenuation, and S − 1
+  SeriesHalfExcess,  // Z0 × (S − 1) / 2
+  SeriesValue,       // that over √S
+  // The analysis.
+  OutputBranch,         // the output shunt in parallel with the load
+  ThroughBranch,        // the series resistor followed by the output branch
+  InputImpedance,       // the input shunt in parallel with the through branch
+  InputShorted,         // the input impedance, as shown, is 0
+  VoltageRatio,         // the output branch over the through branch
+  InverseVoltageRatio,  // input over output
+  LevelRatio,           // its logarithm, in dB
 };
+
+// The step that reads `box`.
+constexpr Step Reading(Box box) {
+  return static_cast<Step>(box);
+}
 
 class CalcError : public std::exception {
  public:
   explicit CalcError(CalcFailure kind) noexcept : kind_(kind) {}
-  // The same failure, laid at `box`: the box whose value the user must change.
-  CalcError(CalcFailure kind, Box box, Cause cause) noexcept
-      : kind_(kind), box_(box), cause_(cause) {}
+  // The same failure, met at a step of a calculation.
+  CalcError(CalcFailure kind, Step step) noexcept : kind_(kind), step_(step) {}
 
   CalcFailure kind() const noexcept { return kind_; }
-  // The box to change; every failure a calculation raises names one.
-  std::optional<Box> box() const noexcept { return box_; }
-  Cause cause() const noexcept { return cause_; }
+  // Every failure a calculation raises names its step; a lone operation's names none.
+  std::optional<Step> step() const noexcept { return step_; }
   const char* what() const noexcept override { return FailureText(kind_); }
 
  private:
   CalcFailure kind_;
-  std::optional<Box> box_;
-  Cause cause_ = Cause::Arithmetic;
+  std::optional<Step> step_;
 };
+
+// The result of `compute`, one step of a calculation: a failure in it is raised as met at `step`.
+template <typename Compute>
+double At(Step step, Compute compute) {
+  try {
+    return compute();
+  } catch (const CalcError& error) {
+    throw CalcError(error.kind(), step);
+  }
+}
 
 }  // namespace velnor

@@ -15,6 +15,12 @@ enum class Box { dB, Z0, R1, R2, R3, Zin, Loss };
 inline constexpr std::array<Box, 7> kAllBoxes{Box::dB, Box::Z0,  Box::R1,  Box::R2,
                                               Box::R3, Box::Zin, Box::Loss};
 
+// The three resistor boxes take a unit or a parts-list line after the number; the others want the
+// number alone.
+constexpr bool IsResistor(Box box) {
+  return box == Box::R1 || box == Box::R2 || box == Box::R3;
+}
+
 // The box's control name, as the window and the failure report call it.
 std::string_view BoxName(Box box) noexcept;
 

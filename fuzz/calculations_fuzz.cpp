@@ -24,20 +24,20 @@ velnor::MemoryFormFields FieldsFrom(std::string_view input) {
 }
 
 void Check(bool design, velnor::MemoryFormFields fields) {
-  const auto before = velnor::testing::Snapshot(fields);
+  const auto before = velnor::checks::Snapshot(fields);
   bool failed = false;
   try {
     (design ? velnor::Solve : velnor::SolveMine)(fields);
   } catch (const velnor::CalcError& error) {
     failed = true;
-    // Every failure sends the user to a box.
-    if (!error.box()) {
+    // Every failure is explained, and sends the user to a box.
+    if (!velnor::Explain(error, fields).box) {
       std::fprintf(stderr, "%s: a failure names no box\n", design ? "Solve" : "SolveMine");
       std::abort();
     }
   }
-  if (auto broken = velnor::testing::BrokenRule(design, before, velnor::testing::Snapshot(fields),
-                                                failed, fields.decimalMark())) {
+  if (auto broken = velnor::checks::BrokenRule(design, before, velnor::checks::Snapshot(fields),
+                                               failed, fields.decimalMark())) {
     std::fprintf(stderr, "%s: %s\n", design ? "Solve" : "SolveMine", broken->c_str());
     std::abort();
   }

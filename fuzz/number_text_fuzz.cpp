@@ -68,14 +68,14 @@ void CheckNumber(double value, int places, char mark) {
   const double shown = value == 0.0 ? 0.0 : value;
   Require(Same(velnor::StrictNumber(text, mark), shown));
   Require(Same(velnor::LeadingNumber(text, mark), shown));
-  Require(velnor::testing::IsFiniteNumberText(text, mark));
+  Require(velnor::checks::IsFiniteNumberText(text, mark));
 
   const double rounded = velnor::RoundTo(value, places);
   Require(std::isfinite(rounded));
   Require(std::fabs(rounded - value) <=
           0.5 * std::pow(10.0, -places) * (1 + 1e-12) + std::fabs(value) * 1e-15);
   if (places == 2) {
-    Require(velnor::testing::HasAtMostTwoPlaces(velnor::NumberText(rounded, mark), mark));
+    Require(velnor::checks::HasAtMostTwoPlaces(velnor::NumberText(rounded, mark), mark));
   }
 }
 

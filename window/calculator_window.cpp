@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calc/calculations.h"
-#include "calc/failure.h"
+#include "calc/failure_explanation.h"
 #include "window/banner.h"
 #include "window/failure_report.h"
 #include "window/twips.h"
@@ -269,9 +269,10 @@ void CalculatorWindow::runCalculation(layout::Command command) {
   try {
     (command == layout::Command::Solve ? Solve : SolveMine)(*fields_);
   } catch (const CalcError& error) {
-    fields_->show();
-    ValueBox* edit = error.box() ? fields_->boxEdit(*error.box()) : nullptr;
-    ReportFailure(this, error, edit ? edit->text() : QString());
+    const Explanation explanation = Explain(error, *fields_);
+    fields_->showWritten();
+    ValueBox* edit = explanation.box ? fields_->boxEdit(*explanation.box) : nullptr;
+    ReportFailure(this, explanation);
     // Straight to the box to change, its text ready to be retyped.
     if (edit) {
       activateWindow();
@@ -280,7 +281,7 @@ void CalculatorWindow::runCalculation(layout::Command command) {
     }
     return;
   }
-  fields_->show();
+  fields_->showWritten();
   announce(command, resultsSpoken(command));
 }
 

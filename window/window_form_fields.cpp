@@ -34,8 +34,7 @@ void WindowFormFields::write(Box box, std::string_view text) {
   written_[At(box)] = std::string(text);
 }
 
-std::vector<Box> WindowFormFields::show() {
-  std::vector<Box> changed;
+void WindowFormFields::showWritten() {
   for (Box box : kAllBoxes) {
     std::optional<std::string>& written = written_[At(box)];
     if (!written) {
@@ -43,12 +42,11 @@ std::vector<Box> WindowFormFields::show() {
     }
     const QString text = QString::fromStdString(*written);
     written.reset();
+    // An unchanged box is left alone: a screen reader hears of changed boxes only.
     if (text != boxEdit(box)->text()) {
       boxEdit(box)->setText(text);
-      changed.push_back(box);
     }
   }
-  return changed;
 }
 
 }  // namespace velnor

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "calc/form_fields.h"
 
@@ -13,8 +12,8 @@ class ValueBox;
 
 // The calculations' access to the window's value boxes. A read is the box's current text, or what
 // the calculation wrote into it; a write replaces the text at once for the calculation, and the
-// box shows it when the calculation ends (show()), so that the desktop and screen readers see
-// each box change once, to the rounded value, not to each step on the way.
+// box shows it when the calculation ends (showWritten()), so that the desktop and screen readers
+// see each box change once, to the rounded value, not to each step on the way.
 class WindowFormFields final : public FormFields {
  public:
   explicit WindowFormFields(const std::array<ValueBox*, kAllBoxes.size()>& boxes);
@@ -24,8 +23,8 @@ class WindowFormFields final : public FormFields {
   // The system locale's decimal mark where it is ',' or '.', else '.'.
   char decimalMark() const override { return decimalMark_; }
 
-  // Puts what the calculation wrote into the boxes; returns the boxes whose text changed.
-  std::vector<Box> show();
+  // Puts what the calculation wrote into the boxes.
+  void showWritten();
   ValueBox* boxEdit(Box box) const;
 
  private:

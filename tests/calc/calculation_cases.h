@@ -8,7 +8,7 @@
 
 #include "calc/attenuator.h"
 
-namespace velnor::testing {
+namespace velnor::checks {
 
 // The window's texts when it opens.
 inline MemoryFormFields InitialTexts() {
@@ -16,7 +16,8 @@ inline MemoryFormFields InitialTexts() {
           {Box::R3, "300"}, {Box::Zin, ""},  {Box::Loss, ""}};
 }
 
-// How a calculation ended: normally, or with a failure kind and perhaps the box it came from.
+// How a calculation ended: normally, or with a failure kind and the box its explanation sends the
+// user to.
 struct Ending {
   std::optional<CalcFailure> failure;
   std::optional<Box> box;
@@ -35,7 +36,7 @@ inline Ending Run(void (*calculation)(FormFields&), FormFields& fields) {
   try {
     calculation(fields);
   } catch (const CalcError& error) {
-    return {error.kind(), error.box()};
+    return {error.kind(), Explain(error, fields).box};
   }
   return kCompleted;
 }
@@ -64,4 +65,4 @@ inline void ExpectTexts(const FormFields& fields, const MemoryFormFields& expect
   }
 }
 
-}  // namespace velnor::testing
+}  // namespace velnor::checks

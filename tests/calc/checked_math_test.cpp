@@ -36,7 +36,7 @@ TEST(CheckedMath, ImpossibleResultsFailAtTheOperation) {
       ADD_FAILURE() << name << " gave " << result;
     } catch (const CalcError& error) {
       EXPECT_EQ(error.kind(), kind) << name;
-      EXPECT_FALSE(error.box().has_value()) << name;
+      EXPECT_FALSE(error.step().has_value()) << name;
     }
   }
 }
@@ -49,13 +49,44 @@ TEST(CheckedMath, UnderflowBecomesZeroWithoutFailure) {
   EXPECT_DOUBLE_EQ(Ln(10), 2.302585092994046);
 }
 
+// Resistances that cancel exactly as typed cancel in a sum, though their doubles leave a residue;
+// a sum that is small but real keeps its value.
+TEST(CheckedMath, ASumThatCancelsWithinRoundingIsZero) {
+  struct SumCase {
+    std::string name;
+    double a;
+    double b;
+    double sum;
+  };
+  const double throughBranch = Sum(Parallel(74.0, 111.0), 9.361);  // 53.761, rounded on the way
+  const std::vector<SumCase> cases = {
+      {"a through branch against its negative as typed", throughBranch, -53.761, 0.0},
+      {"0.1 + 0.2 against 0.3", Sum(0.1, 0.2), -0.3, 0.0},
+      {"a real difference of a thousandth", throughBranch, -53.760, throughBranch - 53.760},
+      {"a difference in the 15th digit", 1.00000000000001, -1.0, 1.00000000000001 - 1.0},
+      {"opposite numbers", 50.0, -50.0, 0.0},
+      {"a plain sum", 18.0, 300.0, 318.0},
+  };
+  for (const auto& [name, a, b, sum] : cases) {
+    EXPECT_EQ(Sum(a, b), sum) << name;
+  }
+}
+
 TEST(CalcError, NamesTheKindInPlainWords) {
   EXPECT_STREQ(CalcError(CalcFailure::TypeMismatch).what(), "Not a number");
   EXPECT_STREQ(CalcError(CalcFailure::DivisionByZero).what(), "Division by zero");
   EXPECT_STREQ(CalcError(CalcFailure::Overflow).what(), "Number too large");
-  EXPECT_STREQ(CalcError(CalcFailure::InvalidArgument, Box::Z0, Cause::ShortedOutput).what(),
-               "No real result");
-  EXPECT_EQ(CalcError(CalcFailure::TypeMismatch, Box::Z0, Cause::TextNotANumber).box(), Box::Z0);
+  EXPECT_STREQ(CalcError(CalcFailure::InvalidArgument, Step::LevelRatio).what(), "No real result");
+}
+
+TEST(CalcError, AStepRaisesItsFailuresAsMetThere) {
+  try {
+    At(Step::OutputBranch, [] { return Parallel(50.0, -50.0); });
+    ADD_FAILURE() << "50 ohms against -50 ohms in parallel gave a result";
+  } catch (const CalcError& error) {
+    EXPECT_EQ(error.kind(), CalcFailure::DivisionByZero);
+    EXPECT_EQ(error.step(), Step::OutputBranch);
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::optional<double> TwoPlaces(long double value) {
 TEST(DesignThenAnalysis, ShowsTheDisplayedNetworksTrueLevelRatio) {
   for (const char* impedanceText : {"50", "75", "150", "300", "600", "1000"}) {
     for (int halfDecibels = 1; halfDecibels <= 80; ++halfDecibels) {
-      MemoryFormFields fields = testing::InitialTexts();
+      MemoryFormFields fields = checks::InitialTexts();
       fields.write(Box::Z0, impedanceText);
       fields.write(Box::dB, NumberText(halfDecibels / 2.0));
       Solve(fields);

@@ -8,8 +8,8 @@
 namespace velnor {
 namespace {
 
-using testing::Failed;
-using testing::kCompleted;
+using checks::Failed;
+using checks::kCompleted;
 
 // The resistor and impedance texts; Zin and Loss afterwards. Before each run Zin holds "7" and
 // Loss "-1.23", so a result box the calculation did not reach reads as those.
@@ -21,7 +21,7 @@ struct AnalysisCase {
   std::string Z0;
   std::string Zin;
   std::string Loss;
-  testing::Ending ending;
+  checks::Ending ending;
 };
 
 TEST(SolveMine, AnalysesTheNetwork) {
@@ -50,6 +50,12 @@ TEST(SolveMine, AnalysesTheNetwork) {
        Failed(DivisionByZero, Box::R3)},
       {"input shunt cancels the through branch", "-60", "35", "50", "50", "7", "-1.23",
        Failed(DivisionByZero, Box::R1)},
+      // The input shunt typed as the exact negative of the rest: its doubles leave a residue that
+      // is no input impedance.
+      {"input shunt cancels the rest exactly as typed", "-53.761", "9.361", "111", "74", "7",
+       "-1.23", Failed(DivisionByZero, Box::R1)},
+      {"input shunt a thousandth from cancelling the rest", "-53.760", "9.361", "111", "74",
+       "-2890191.36", "-1.66", kCompleted},
       {"shorted input", "", "18", "300", "50", "0", "-1.23", Failed(DivisionByZero, Box::R1)},
       {"input shorted through the series resistor", "300", "-42.857142857142854", "300", "50", "0",
        "-1.23", Failed(DivisionByZero, Box::R2)},
@@ -88,24 +94,24 @@ TEST(SolveMine, AnalysesTheNetwork) {
        Failed(Overflow, Box::R2)},
   };
   for (const auto& c : cases) {
-    MemoryFormFields fields = testing::InitialTexts();
+    MemoryFormFields fields = checks::InitialTexts();
     fields.write(Box::R1, c.R1);
     fields.write(Box::R2, c.R2);
     fields.write(Box::R3, c.R3);
     fields.write(Box::Z0, c.Z0);
     fields.write(Box::Zin, "7");
     fields.write(Box::Loss, "-1.23");
-    const testing::Ending ending = testing::Run(SolveMine, fields);
-    EXPECT_EQ(ending, c.ending) << c.name << ": " << testing::Describe(ending);
-    testing::ExpectTexts(fields,
-                         {{Box::dB, "3"},
-                          {Box::Z0, c.Z0},
-                          {Box::R1, c.R1},
-                          {Box::R2, c.R2},
-                          {Box::R3, c.R3},
-                          {Box::Zin, c.Zin},
-                          {Box::Loss, c.Loss}},
-                         c.name);
+    const checks::Ending ending = checks::Run(SolveMine, fields);
+    EXPECT_EQ(ending, c.ending) << c.name << ": " << checks::Describe(ending);
+    checks::ExpectTexts(fields,
+                        {{Box::dB, "3"},
+                         {Box::Z0, c.Z0},
+                         {Box::R1, c.R1},
+                         {Box::R2, c.R2},
+                         {Box::R3, c.R3},
+                         {Box::Zin, c.Zin},
+                         {Box::Loss, c.Loss}},
+                        c.name);
   }
 }
 
@@ -150,12 +156,12 @@ TEST(CommaUser, DesignsAndAnalysesWithTheirMark) {
     fields.setDecimalMark(',');
     Solve(fields);
     SolveMine(fields);
-    testing::ExpectTexts(fields, c.shown, c.name);
+    checks::ExpectTexts(fields, c.shown, c.name);
   }
 }
 
 TEST(CommaUser, AnalysesResistorValuesAsWritten) {
-  MemoryFormFields fields = testing::InitialTexts();
+  MemoryFormFields fields = checks::InitialTexts();
   fields.setDecimalMark(',');
   fields.write(Box::R1, "0,3 k");
   fields.write(Box::R2, "4k7");

@@ -8,8 +8,8 @@
 namespace velnor {
 namespace {
 
-using testing::Failed;
-using testing::kCompleted;
+using checks::Failed;
+using checks::kCompleted;
 
 // Z0 and dB typed by the user; the boxes afterwards. Before each run R1, R2 and R3 hold the
 // window's initial texts 300, 18 and 300, so an unchanged box reads as those.
@@ -21,7 +21,7 @@ struct SolveCase {
   std::string R1;
   std::string R2;
   std::string R3;
-  testing::Ending ending;
+  checks::Ending ending;
 };
 
 TEST(Solve, DesignsTheMatchedPad) {
@@ -69,20 +69,20 @@ TEST(Solve, DesignsTheMatchedPad) {
        Failed(DivisionByZero, Box::dB)},
   };
   for (const auto& c : cases) {
-    MemoryFormFields fields = testing::InitialTexts();
+    MemoryFormFields fields = checks::InitialTexts();
     fields.write(Box::dB, c.dB);
     fields.write(Box::Z0, c.Z0);
-    const testing::Ending ending = testing::Run(Solve, fields);
-    EXPECT_EQ(ending, c.ending) << c.name << ": " << testing::Describe(ending);
-    testing::ExpectTexts(fields,
-                         {{Box::dB, c.dBAfter},
-                          {Box::Z0, c.Z0},
-                          {Box::R1, c.R1},
-                          {Box::R2, c.R2},
-                          {Box::R3, c.R3},
-                          {Box::Zin, ""},
-                          {Box::Loss, ""}},
-                         c.name);
+    const checks::Ending ending = checks::Run(Solve, fields);
+    EXPECT_EQ(ending, c.ending) << c.name << ": " << checks::Describe(ending);
+    checks::ExpectTexts(fields,
+                        {{Box::dB, c.dBAfter},
+                         {Box::Z0, c.Z0},
+                         {Box::R1, c.R1},
+                         {Box::R2, c.R2},
+                         {Box::R3, c.R3},
+                         {Box::Zin, ""},
+                         {Box::Loss, ""}},
+                        c.name);
   }
 }
 
@@ -94,7 +94,7 @@ TEST(Solve, TinyAttenuationsKeepTheirDigits) {
       {"1e-300", 8.6858896380650365530e302},
   };
   for (const auto& [decibels, shunt] : cases) {
-    MemoryFormFields fields = testing::InitialTexts();
+    MemoryFormFields fields = checks::InitialTexts();
     fields.write(Box::dB, decibels);
     Solve(fields);
     EXPECT_NEAR(StrictNumber(fields.read(Box::R1)), shunt, shunt * 4e-16) << decibels;
@@ -103,7 +103,7 @@ TEST(Solve, TinyAttenuationsKeepTheirDigits) {
 }
 
 TEST(Solve, EarlierResistorTextsPlayNoPart) {
-  MemoryFormFields fields = testing::InitialTexts();
+  MemoryFormFields fields = checks::InitialTexts();
   fields.write(Box::R1, "garbage");
   fields.write(Box::R2, "1e999");
   fields.write(Box::R3, "");

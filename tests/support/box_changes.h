@@ -10,7 +10,7 @@
 
 // What a calculation may leave in the boxes, whatever the user typed: checked the same way for
 // the in-memory boxes, the window's boxes and the fuzzers' random texts.
-namespace velnor::testing {
+namespace velnor::checks {
 
 using BoxSnapshot = std::array<std::string, kAllBoxes.size()>;
 
@@ -143,4 +143,4 @@ inline std::optional<std::string> BrokenRule(bool design, const BoxSnapshot& bef
   return std::nullopt;
 }
 
-}  // namespace velnor::testing
+}  // namespace velnor::checks

@@ -703,7 +703,7 @@ class CalculatorWindowTest : public QObject {
   void hostileTextsNeverBreakTheCalculator() {
     auto window = openWindow();
     FormFields& fields = window->formFields();
-    const testing::BoxSnapshot initial = testing::Snapshot(fields);
+    const checks::BoxSnapshot initial = checks::Snapshot(fields);
     // Typed or pasted into the box, as a person would: the box holds it as its text.
     auto type = [&](Box box, const std::string& text) {
       control<QLineEdit>(*window, QString::fromUtf8(BoxName(box).data(), BoxName(box).size()))
@@ -717,15 +717,15 @@ class CalculatorWindowTest : public QObject {
         for (Box box : boxes) {
           type(box, hostile);
         }
-        const testing::BoxSnapshot before = testing::Snapshot(fields);
+        const checks::BoxSnapshot before = checks::Snapshot(fields);
         const Report report = click(*window, button);
         const auto broken =
-            testing::BrokenRule(button == "Solve", before, testing::Snapshot(fields), report.shown);
+            checks::BrokenRule(button == "Solve", before, checks::Snapshot(fields), report.shown);
         QVERIFY2(!broken, qPrintable(button + ": " + QString::fromStdString(broken.value_or(""))));
         QVERIFY(window->isVisible());
       }
     };
-    for (const std::string& hostile : testing::HostileTexts()) {
+    for (const std::string& hostile : checks::HostileTexts()) {
       tryBoth(std::vector<Box>(kAllBoxes.begin(), kAllBoxes.end()), hostile);
       for (Box box : kAllBoxes) {
         tryBoth({box}, hostile);
