@@ -94,8 +94,9 @@ void CalculatorWindow::createControls() {
     switch (row.kind) {
       case ControlKind::ValueBox: {
         auto* box = new ValueBox(text, TextOf(row.description), this);
-        box->setAlignment((row.alignment == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                          Qt::AlignVCenter);
+        box->setAlignment(
+            (row.alignment == layout::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+            Qt::AlignVCenter);
         boxes_[layout::IndexOf(*layout::BoxOf(row.id))] = box;
         controls_[at] = box;
         break;

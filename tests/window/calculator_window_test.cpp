@@ -186,7 +186,7 @@ class CalculatorWindowTest : public QObject {
           const auto* box = control<QLineEdit>(*window, name);
           QCOMPARE(box->text(), TextOf(c));
           const Qt::Alignment expected =
-              c.alignment == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+              c.alignment == layout::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
           QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, expected);
           break;
         }
