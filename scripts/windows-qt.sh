@@ -2,7 +2,7 @@
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, of the same version as this
 # machine's Qt (whose moc, rcc and uic serve as the host tools), once: the result is kept in
 # ~/.cache/velnor (or $VELNOR_CACHE), keyed by the version, the toolchain and the options below.
-# Prints the installed Qt's prefix as its last line.
+# Prints the installed Qt's prefix as its last line. VELNOR_QT_REBUILD=1 builds it again.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
@@ -22,8 +22,14 @@ key=$( (echo "$version $compiler" && printf '%s\n' "${options[@]}" && cat "$tool
   sha256sum | cut -c1-12)
 prefix="$cache/qt-${version%%+*}-win64-$key"
 if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
+  if [ "${VELNOR_QT_REBUILD:-0}" = 1 ]; then
+    echo "== Qt for Windows in $prefix: built again, as asked" >&2
+  elif [ ! -x "$prefix/bin/qt-cmake" ]; then
+    echo "== Qt for Windows in $prefix lacks bin/qt-cmake: built again" >&2
+  else
+    echo "$prefix"
+    exit 0
+  fi
 fi
 
 work="$cache/qt-build-$key"

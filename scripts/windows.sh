@@ -18,7 +18,17 @@ bash "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix ninja-build googletest 
 qt=$(bash "$root/scripts/windows-qt.sh" | tail -n 1)
 
 echo "== build-windows"
-"$qt/bin/qt-cmake" -G Ninja -S "$root" -B "$build"
+status=0
+bash "$root/scripts/windows-configure.sh" "$qt" "$root" "$build" || status=$?
+if [ $status -eq 3 ]; then
+  # A kept Qt that does not configure for Windows is built again, and the build configured anew.
+  echo "Building Qt for Windows again." >&2
+  rm -rf "$build"
+  qt=$(VELNOR_QT_REBUILD=1 bash "$root/scripts/windows-qt.sh" | tail -n 1)
+  bash "$root/scripts/windows-configure.sh" "$qt" "$root" "$build"
+elif [ $status -ne 0 ]; then
+  exit $status
+fi
 cmake --build "$build"
 if [ "${1:-}" = --no-tests ]; then
   (cd "$build" && cpack --config CPackConfig.cmake >/dev/null)

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Configures the calculator's Windows build against a kept Qt for Windows, and makes sure it is a
+# Windows build: configured with MinGW-w64, never the host's compiler.
+#   $1 the kept Qt's prefix  $2 the source folder  $3 the build folder  (more: CMake arguments)
+# The toolchain comes from the source folder at hand. The kept Qt remembers the toolchain file of
+# the checkout that built it, by that checkout's path; once that checkout is gone, CMake only
+# warns and would build with the host's g++ against the Windows headers.
+set -euo pipefail
+qt=$1 source=$2 build=$3
+shift 3
+toolchain=$source/cmake/mingw-w64-x86_64.cmake
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! "$qt/bin/qt-cmake" -G Ninja -S "$source" -B "$build" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" "$@" >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
+cat "$log"
+# The compiler CMake found, as it records it for the build; the one the toolchain names.
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' \
+  "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
+wanted=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")
+if [ -z "$compiler" ] || [ -z "$wanted" ]; then
+  echo "windows-configure.sh: cannot tell which compiler $build was configured with" >&2
+  exit 1
+fi
+if [ "$(basename "$compiler")" != "$wanted" ]; then
+  echo "windows-configure.sh: the build in $build was configured with '$compiler', not $wanted" \
+    "from $toolchain: the Qt in $qt does not serve." >&2
+  exit 3
+fi
