@@ -11,9 +11,17 @@ bash "$root/scripts/build.sh"
 
 xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' bash -c '
   set -euo pipefail
+  # Waits, up to ten seconds, until the window is painted: more than its background colour.
+  painted() {
+    local deadline=$((SECONDS + 10))
+    until [ "$(import -window "$1" -format "%k" info: 2>/dev/null || echo 0)" -gt 2 ]; do
+      [ $SECONDS -lt $deadline ] || return 1
+      sleep 0.05
+    done
+  }
   "$1" & program=$!
   window=$(xdotool search --sync --onlyvisible --name "^Velnor Calculator$" | head -n 1)
-  sleep 0.5
+  painted "$window"
   import -window "$window" "$2"
   # The focus starts on Solve; seven tabs reach the attenuation. 0 dB, then Return on Solve.
   xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab ctrl+a 0 shift+Tab shift+Tab shift+Tab \
@@ -23,7 +31,7 @@ xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' bash -c 
     [ -n "$report" ] && break
     sleep 0.1
   done
-  sleep 0.5
+  painted "$report"
   import -window "$report" "$3"
   kill "$program"
 ' _ "$build/app/velnor" "$root/docs/screenshot.png" "$root/docs/failure-report.png"
@@ -37,6 +45,7 @@ zip=$(ls "$root"/build-windows/velnor-*-win64.zip)
   unzip -q "$2" -d "$WINEPREFIX/drive_c"
   open_calculator "C:\\$(basename "$2" .zip)\\velnor.exe"
   design_six_db
+  # The copies of R2 and R1 were read after the window drew them.
   import -window "$window" "$1/docs/windows.png"
 ' _ "$root" "$zip"
 echo "Wrote $root/docs/windows.png"

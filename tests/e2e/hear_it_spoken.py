@@ -5,26 +5,31 @@ Run inside a session bus (dbus-run-session) with Debian's /usr/bin/python3:
     python3 hear_it_spoken.py path/to/velnor QT-VERSION
 The Qt version tells whether the results can be announced (Qt 6.8 on): before it, a screen reader
 is told them on the next visit to the button, as the button's description leads with them.
-Orca writes its log when it ends, so each step's time is noted and what was said during it is
-checked afterwards.
+
+Each step waits for what it makes happen: the focus on the control it moves to, seen in the
+accessibility tree, and the words Orca says. Orca's log is a pseudo-terminal of this test's, as
+Python writes a file line by line only when it is a terminal; so each line arrives as it is said.
 """
 
-import datetime
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 
 import pyatspi
 
 PROGRAM = sys.argv[1]
 QT_VERSION = tuple(int(part) for part in sys.argv[2].split(".")[:2])
 ANNOUNCES = QT_VERSION >= (6, 8)
+# How long a step may take to show its focus or its words, on a busy machine (VELNOR_PATIENCE
+# seconds, to find a failing step sooner).
+PATIENCE = int(os.environ.get("VELNOR_PATIENCE", "30"))
 failures = []
 home = tempfile.mkdtemp(prefix="velnor-listener-")
-log = os.path.join(home, "speech.log")
 
 
 def check(holds, what):
@@ -33,42 +38,144 @@ def check(holds, what):
         failures.append(what)
 
 
-def spoken():
-    """What the screen reader said, as (time of day, utterance)."""
-    said = []
-    if not os.path.exists(log):
-        return said
-    with open(log, encoding="utf-8", errors="replace") as lines:
-        for line in lines:
-            if " - SPEECH OUTPUT: " in line:
-                at, utterance = line.split(" - SPEECH OUTPUT: ", 1)
-                said.append((at.strip(), utterance.rsplit("{", 1)[0].strip().strip("'\"")))
-    return said
+class Speech:
+    """What Orca says, read from its debug log as it writes it."""
 
+    MARK = " - SPEECH OUTPUT: "
 
-# Each step by the time of day it began, as the log writes times.
-phases = []
+    def __init__(self):
+        self.terminal, follower = os.openpty()
+        tty.setraw(follower)  # the lines as written: no echo, no added carriage returns
+        self.path = os.ttyname(follower)
+        self.follower = follower  # kept open, so the log stays readable between Orca's writes
+        self.log = []
+        self.said = []
+        self.changed = threading.Condition()
+        threading.Thread(target=self.read, daemon=True).start()
 
+    def read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.terminal, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            with self.changed:
+                for line in lines:
+                    text = line.decode("utf-8", "replace").rstrip("\r")
+                    self.log.append(text)
+                    if self.MARK in text:
+                        utterance = text.split(self.MARK, 1)[1]
+                        self.said.append(utterance.rsplit("{", 1)[0].strip().strip("'\""))
+                self.changed.notify_all()
 
-def phase(name, *keys, settle=2.0):
-    """Presses `keys`, then gives the screen reader time to speak."""
-    phases.append((datetime.datetime.now().strftime("%H:%M:%S.%f"), name))
-    if keys:
-        subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
-    time.sleep(settle)
+    def mark(self):
+        """Where the next step's words, and log lines, begin."""
+        with self.changed:
+            return len(self.said), len(self.log)
 
+    def heard(self, since, *words, seconds=PATIENCE):
+        """Waits until one utterance since `since` holds all of `words`; whether one did."""
+        with self.changed:
+            return self.changed.wait_for(
+                lambda: any(all(w in said for w in words) for said in self.said[since[0]:]),
+                timeout=seconds)
 
-def heard_in(name, *words):
-    """Whether the screen reader said all of `words` in one utterance during the step `name`."""
-    starts = [at for at, _ in phases] + ["99"]
-    index = [step for _, step in phases].index(name)
-    return any(starts[index] <= at < starts[index + 1] and all(w in said for w in words)
-               for at, said in spoken())
+    def followed(self, since, name, seconds=PATIENCE):
+        """Waits until Orca, since `since`, has taken the control named `name` as the focus:
+        it says so in its log, whether or not it speaks (it says nothing of an empty box when
+        the caret event comes before the focus event)."""
+        with self.changed:
+            return self.changed.wait_for(
+                lambda: any("locus" in line.lower() and name in line.split(" to ")[-1]
+                            for line in self.log[since[1]:]),
+                timeout=seconds)
+
+    def said_since(self, mark):
+        with self.changed:
+            return list(self.said[mark[0]:])
 
 
 def start(command, **environment):
     return subprocess.Popen(command, env=dict(os.environ, **environment), stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def wait_until(find, what, seconds=PATIENCE):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise SystemExit(f"FAILED  {what}: not within {seconds} s")
+
+
+class Calculator:
+    """The calculator's accessible application, and the keys pressed in its window."""
+
+    def __init__(self, process):
+        self.process = process
+        self.app = wait_until(self.application, "the calculator in the accessibility tree")
+
+    def application(self):
+        for application in pyatspi.Registry.getDesktop(0):
+            try:
+                if application and application.get_process_id() == self.process.pid:
+                    return application
+            except Exception:
+                pass
+        return None
+
+    def focused(self):
+        """The spoken name of the control with the keyboard focus, in the active window; None
+        while no control has it."""
+        try:
+            windows = [w for w in self.app if w and w.getState().contains(pyatspi.STATE_ACTIVE)]
+            if not windows:
+                return None
+            # A message box's panel holds the focus with its button: the innermost is the control.
+            nodes = pyatspi.findAllDescendants(
+                windows[0], lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+            return nodes[-1].name if nodes else None
+        except Exception:
+            return None  # a control that went away while it was asked
+
+    def focus_reaches(self, name_start):
+        try:
+            wait_until(lambda: (self.focused() or "").startswith(name_start),
+                       f"the focus on {name_start!r}")
+        except SystemExit as missed:
+            raise SystemExit(f"{missed}; it is on {self.focused()!r}") from None
+
+    def move(self, key):
+        """Presses `key`, then waits for the focus to move and for Orca to say where: keys
+        pressed faster than Orca speaks make it skip the controls passed on the way."""
+        before = self.focused()
+        began = speech.mark()
+        press(key)
+        wait_until(lambda: self.focused() not in (before, None),
+                   f"the focus to leave {before!r} on {key}")
+        now = self.focused()
+        if not speech.followed(began, now):
+            raise SystemExit(f"FAILED  Orca did not follow {key} to {now!r}")
+        return now
+
+    def tab_to(self, name_start, key="Tab"):
+        """Presses `key` until the control whose name begins with `name_start` has the focus."""
+        for _ in range(20):
+            if (self.focused() or "").startswith(name_start):
+                return
+            self.move(key)
+        raise SystemExit(f"FAILED  {key} never reached {name_start!r}")
+
+
+def press(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
 
 
 read, write = os.pipe()
@@ -77,75 +184,101 @@ server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "10
 os.close(write)
 with os.fdopen(read) as number:
     os.environ.update(DISPLAY=":" + number.readline().strip(), HOME=home)
+speech = Speech()
 # Without a window manager Orca does not speak the failure report, an alert.
 window_manager = start(["openbox"])
-listener = start(["orca", "--replace", f"--debug-file={log}"])
-calculator = None
-checks = []  # (step, words, what)
+listener = start(["orca", "--replace", f"--debug-file={speech.path}"])
+process = None
+
+
+def step(what, *words):
+    """Checks that Orca said `words`, in one utterance, since the step began."""
+    check(speech.heard(step.began, *words), what)
+
+
 try:
-    # Orca is ready once it shows in the accessibility tree and has had a moment to listen.
-    phase("orca starts", settle=0)
-    deadline = time.monotonic() + 60
-    while not any(app and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)):
-        if time.monotonic() > deadline:
-            raise SystemExit("FAILED  Orca did not start within 60 s")
-        time.sleep(0.2)
-    time.sleep(3.0)
+    step.began = speech.mark()
+    step("Orca starts before the calculator", "Screen reader on")
+
     # The window opens with the focus on Solve; each control is heard by its name.
-    phase("the window opens", settle=0)
-    calculator = start([PROGRAM], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                    "^Velnor Calculator$"], check=True, stdout=subprocess.DEVNULL)
-    time.sleep(3.0)
+    step.began = speech.mark()
+    process = start([PROGRAM], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    calculator = Calculator(process)
+    calculator.focus_reaches("Solve for Exact Values")
     # Orca 43 says "push button", later ones "button".
-    checks.append(("the window opens", ("Solve for Exact Values", "button"),
-                   "the window opens on Solve for Exact Values, and it is named"))
-    phase("Tab", "Tab")
-    checks.append(("Tab", ("R2",), "Tab reaches R2, and it is named"))
-    phase("to the attenuation", *["Tab"] * 6)
-    checks.append(("to the attenuation", ("Desired Attenuation (dB)",), "the attenuation is named"))
-    phase("6 dB, back to Solve", "ctrl+a", "6", *["shift+Tab"] * 7)
-    phase("design", "Return")
+    step("the window opens on Solve for Exact Values, and it is named",
+         "Solve for Exact Values", "button")
+
+    step.began = speech.mark()
+    check(calculator.move("Tab").startswith("R2"), "Tab reaches R2")
+    step("R2 is named", "R2")
+
+    step.began = speech.mark()
+    calculator.tab_to("Desired Attenuation (dB)")
+    step("the attenuation is named", "Desired Attenuation (dB)")
+
+    # 6 dB, designed.
+    press("ctrl+a", "6")
+    calculator.tab_to("Solve for Exact Values", "shift+Tab")
+    step.began = speech.mark()
+    press("Return")
     if ANNOUNCES:
-        checks.append(("design", ("R1 150.48, R2 37.35",), "the design's results are announced"))
+        step("the design's results are announced", "R1 150.48, R2 37.35")
     else:
         print("note    Qt before 6.8 cannot announce: the results are heard on the next visit "
               "to the button, as its description leads with them", flush=True)
-        phase("back to Solve", "shift+Tab", "Tab")
-        checks.append(("back to Solve", ("R1 150.48, R2 37.35",),
-                       "the design's results are heard with its button"))
-    phase("to the analysis", "shift+Tab")
-    phase("analysis", "Return")
-    if ANNOUNCES:
-        checks.append(("analysis", ("Input Z 50, Loss in dB -6",),
-                       "the analysis's results are announced"))
-    else:
-        phase("back to the analysis", "Tab", "shift+Tab")
-        checks.append(("back to the analysis", ("Input Z 50, Loss in dB -6",),
-                       "the analysis's results are heard with its button"))
-    # A failure: 0 dB. The report is spoken; after it the focus is in the attenuation.
-    phase("0 dB, back to Solve", "shift+Tab", "ctrl+a", "0", *["shift+Tab"] * 7)
-    phase("a failure", "Return", settle=3.0)
-    checks.append(("a failure", ("Division by zero",), "the failure report is spoken"))
-    checks.append(("a failure", ("would need shunt resistors of infinite value",),
-                   "the report's explanation is spoken"))
-    phase("the report dismissed", "Return")
-    checks.append(("the report dismissed", ("Desired Attenuation (dB)",),
-                   "after the report the focus is in the attenuation, and it is named"))
-finally:
-    for process in (calculator, listener, window_manager, server):
-        if process:
-            process.terminate()
-            process.wait()
+        calculator.tab_to("Solve for MY values", "shift+Tab")
+        step.began = speech.mark()
+        calculator.tab_to("Solve for Exact Values")
+        step("the design's results are heard with its button", "R1 150.48, R2 37.35")
 
-check(heard_in("orca starts", "Screen reader on"), "Orca started before the calculator")
-for step, words, what in checks:
-    check(heard_in(step, *words), what)
+    # Its analysis.
+    calculator.tab_to("Solve for MY values", "shift+Tab")
+    step.began = speech.mark()
+    press("Return")
+    if ANNOUNCES:
+        step("the analysis's results are announced", "Input Z 50, Loss in dB -6")
+    else:
+        calculator.tab_to("Solve for Exact Values")
+        step.began = speech.mark()
+        calculator.tab_to("Solve for MY values", "shift+Tab")
+        step("the analysis's results are heard with its button", "Input Z 50, Loss in dB -6")
+
+    # A failure: 0 dB. The report is spoken; after it the focus is in the attenuation.
+    calculator.tab_to("Desired Attenuation (dB)", "shift+Tab")
+    press("ctrl+a", "0")
+    calculator.tab_to("Solve for Exact Values", "shift+Tab")
+    step.began = speech.mark()
+    press("Return")
+    calculator.focus_reaches("OK")
+    step("the failure report is spoken", "Division by zero")
+    step("the report's explanation is spoken", "would need shunt resistors of infinite value")
+
+    step.began = speech.mark()
+    press("Return")
+    calculator.focus_reaches("Desired Attenuation (dB)")
+    step("after the report the focus is in the attenuation, and it is named",
+         "Desired Attenuation (dB)")
+except SystemExit as stopped:
+    print(stopped, flush=True)
+    failures.append(str(stopped))
+finally:
+    for running in (process, listener, window_manager, server):
+        if running:
+            running.terminate()
+            try:
+                running.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                running.kill()
+                running.wait()
+
 if failures:
-    print("What the screen reader said:\n" +
-          "\n".join(f"  {at} {said}" for at, said in spoken()) +
-          "\nWhen:\n" + "\n".join(f"  {at} {step}" for at, step in phases) +
-          f"\nOrca's whole log is kept in {log}")
+    kept = os.path.join(home, "orca.log")
+    with open(kept, "w", encoding="utf-8") as log:
+        log.write("\n".join(speech.log))
+    said = speech.said_since((0, 0))
+    print("What the screen reader said:\n" + "\n".join(f"  {line}" for line in said) +
+          f"\nOrca's whole log is kept in {kept}")
 else:
     shutil.rmtree(home, ignore_errors=True)
 passed = "passed" if not failures else "FAILED"

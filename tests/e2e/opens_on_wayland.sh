@@ -56,8 +56,12 @@ grep -q "xdg_toplevel[@#][0-9]*\.set_app_id(\"$launcher\")" "$protocol" ||
   fail "the app id is not the launcher's name, $launcher: $(grep -o 'set_app_id([^)]*)' "$protocol")"
 grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Velnor Calculator")' "$protocol" ||
   fail "the title is not \"Velnor Calculator\": $(grep -o 'set_title([^)]*)' "$protocol")"
-least=$(grep -o 'set_min_size([0-9]*, [0-9]*)' "$protocol" | tail -n 1 | grep -o '[0-9].*[0-9]')
-most=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$protocol" | tail -n 1 | grep -o '[0-9].*[0-9]')
+# The last size bounds the client set; none at all is a failure of its own, said below.
+size_set() {
+  { grep -o "$1([0-9]*, [0-9]*)" "$protocol" || true; } | tail -n 1 | sed 's/.*(\(.*\))/\1/'
+}
+least=$(size_set set_min_size)
+most=$(size_set set_max_size)
 [ -n "$least" ] && [ "$least" = "$most" ] && [ "$least" != "0, 0" ] ||
   fail "the window's size is not fixed: least ($least), most ($most)"
 echo "mapped on Wayland: app id $launcher, fixed size $least"

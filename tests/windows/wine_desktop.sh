@@ -39,7 +39,6 @@ open_calculator() {
     fail "no window titled \"Velnor Calculator\" mapped within a minute of starting $1"
     return 1
   fi
-  sleep 1 # its first paint
   eval "$(xdotool getwindowgeometry --shell "$window")"
   echo "the window: ${WIDTH} x ${HEIGHT}"
   if [ "$WIDTH" -lt 503 ] || [ "$HEIGHT" -lt 341 ] ||
@@ -48,21 +47,26 @@ open_calculator() {
   fi
 }
 
-# The text of the box that has the focus, as the user takes it: select all, copy, read the clipboard.
+# The text of the box that has the focus, as the user takes it: select all, copy, read the
+# clipboard once the copy has reached it (within ten seconds).
 copy_focused_box() {
   printf '' | xclip -selection clipboard
   xdotool key --delay 100 ctrl+a ctrl+c
-  sleep 0.5
-  xclip -o -selection clipboard 2>/dev/null || true
+  local copied="" deadline=$((SECONDS + 10))
+  while [ -z "$copied" ] && [ $SECONDS -lt $deadline ]; do
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ -n "$copied" ] || sleep 0.05
+  done
+  printf '%s' "$copied"
 }
 
 # Types 6 into the attenuation and presses Solve; the design must show R1 150.48 and R2 37.35.
 # The focus starts on Solve; seven tabs reach the attenuation, two from Solve reach R2 then R1.
+# The window takes the keys in order, so the Tab after Return comes once the design is shown.
 design_six_db() {
   xdotool windowfocus --sync "$window"
   xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Tab ctrl+a 6 \
     shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
-  sleep 1
   xdotool key Tab
   local r2 r1
   r2=$(copy_focused_box)
