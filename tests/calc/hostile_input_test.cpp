@@ -8,7 +8,7 @@ namespace {
 
 // Whatever one box holds, each calculation ends with a result or a failure and leaves only what
 // it may: finite numbers in the boxes it writes, nothing else changed.
-TEST(HostileInput, EveryBoxEveryCalculation) {
+TEST(HostileInput, AnyTextInAnyBoxLeavesOnlyWhatACalculationMayWrite) {
   for (const std::string& hostile : checks::HostileTexts()) {
     for (Box box : kAllBoxes) {
       for (bool design : {true, false}) {

@@ -61,7 +61,7 @@ void ExpectReads(const std::vector<Case>& cases) {
   }
 }
 
-TEST(EngineersNumbers, PlainNumbers) {
+TEST(EngineersNumbers, PlainNumbersReadAsWritten) {
   ExpectReads({
       {"50", Reads(50)},      {" 50 ", Reads(50)},
       {"\t-3\t", Reads(-3)},  {".5", Reads(0.5)},
@@ -76,7 +76,7 @@ TEST(EngineersNumbers, PlainNumbers) {
   });
 }
 
-TEST(EngineersNumbers, MultiplierLetters) {
+TEST(EngineersNumbers, MultiplierLettersScaleTheNumber) {
   ExpectReads({
       {"4.7k", Reads(4700)},
       {"470R", Reads(470)},
@@ -106,7 +106,7 @@ TEST(EngineersNumbers, MultiplierLetters) {
   EXPECT_NE(1.3 * 1e-3, 0.0013);  // the product the reads must not give
 }
 
-TEST(EngineersNumbers, ResistorCodeWithTheLetterForTheMark) {
+TEST(EngineersNumbers, TheResistorCodesLetterStandsForTheMark) {
   ExpectReads({
       {"4k7", Reads(4700)},
       {"4R7", Reads(4.7)},
@@ -123,7 +123,7 @@ TEST(EngineersNumbers, ResistorCodeWithTheLetterForTheMark) {
   });
 }
 
-TEST(EngineersNumbers, MultiplierSetApartByABlank) {
+TEST(EngineersNumbers, AMultiplierSetApartByABlankStillCounts) {
   ExpectReads({
       {"2.2 k", Reads(2200)},
       {"2.2\tk", Reads(2200)},
@@ -141,7 +141,7 @@ TEST(EngineersNumbers, MultiplierSetApartByABlank) {
   });
 }
 
-TEST(EngineersNumbers, SignsAndBlanks) {
+TEST(EngineersNumbers, SignsAndBlanksAroundTheNumberAreRead) {
   ExpectReads({
       {"\u22123", Reads(-3)},
       {"\u22120,5", Reads(-0.5)},
@@ -159,7 +159,7 @@ TEST(EngineersNumbers, SignsAndBlanks) {
   });
 }
 
-TEST(EngineersNumbers, DigitsGroupedInThrees) {
+TEST(EngineersNumbers, DigitsGroupedInThreesReadAsOneNumber) {
   ExpectReads({
       {"1 000", Reads(1000)},
       {"10 000,5", Reads(10000.5)},
@@ -181,7 +181,7 @@ TEST(EngineersNumbers, DigitsGroupedInThrees) {
   });
 }
 
-TEST(EngineersNumbers, PointsAndCommas) {
+TEST(EngineersNumbers, EachPointOrCommaIsAMarkOrAGroupAsTheTextTells) {
   ExpectReads({
       // Both marks: the last is the decimal mark.
       {"1,000.5", Reads(1000.5)},
@@ -247,7 +247,7 @@ TEST(EngineersNumbers, AMultiplierSetApartEndsAtPartsListPunctuation) {
   });
 }
 
-TEST(EngineersNumbers, ResistorCodeWithTheLetterFirst) {
+TEST(EngineersNumbers, TheResistorCodeMayBeginWithItsLetter) {
   ExpectReads({
       {"R47", Reads(0.47)},
       {"R22", Reads(0.22)},
@@ -264,7 +264,7 @@ TEST(EngineersNumbers, ResistorCodeWithTheLetterFirst) {
   });
 }
 
-TEST(EngineersNumbers, MegAndMultiplierWords) {
+TEST(EngineersNumbers, MegAndMultiplierWordsScaleTheNumber) {
   ExpectReads({
       {"1meg", Reads(1e6)},
       {"2.2MEG", Reads(2.2e6)},
@@ -284,7 +284,7 @@ TEST(EngineersNumbers, MegAndMultiplierWords) {
   });
 }
 
-TEST(EngineersNumbers, CharactersThatStandForOurs) {
+TEST(EngineersNumbers, CharactersThatStandForOursReadAsOurs) {
   ExpectReads({
       // Dashes and minus signs used for minus.
       {"\u20105", Reads(-5)},
@@ -344,7 +344,7 @@ TEST(EngineersNumbers, NumbersNoReadTakesAreRefused) {
   });
 }
 
-TEST(EngineersNumbers, StillNotNumbers) {
+TEST(EngineersNumbers, TextBeyondTheNumberFailsTheStrictRead) {
   ExpectReads({
       {"   ", Fails(0)},
       {".", Fails(0)},
@@ -385,7 +385,7 @@ TEST(EngineersNumbers, StillNotNumbers) {
   });
 }
 
-TEST(EngineersNumbers, MultipliersBeyondTheRangeOfADouble) {
+TEST(EngineersNumbers, MultipliersBeyondTheRangeOfADoubleOverflow) {
   const std::string beyond = "1" + std::string(306, '0') + "k";
   for (char mark : {'.', ','}) {
     EXPECT_THROW(StrictNumber(beyond, mark), CalcError);
