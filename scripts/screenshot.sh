@@ -39,8 +39,8 @@ echo "Wrote $root/docs/screenshot.png and $root/docs/failure-report.png"
 
 bash "$root/scripts/windows.sh" --no-tests
 zip=$(ls "$root"/build-windows/velnor-*-win64.zip)
-"$root/tests/windows/with_an_x_server.sh" bash -c '
-  source "$1/tests/windows/wine_desktop.sh"
+"$root/tests/wine/with_an_x_server.sh" bash -c '
+  source "$1/tests/wine/wine_desktop.sh"
   start_windows
   unzip -q "$2" -d "$WINEPREFIX/drive_c"
   open_calculator "C:\\$(basename "$2" .zip)\\velnor.exe"

@@ -3,7 +3,7 @@
 #   $1 velnor-<version>-win64.zip
 set -euo pipefail
 zip=$(realpath "$1")
-# shellcheck source=tests/windows/wine_desktop.sh
+# shellcheck source=tests/wine/wine_desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine_desktop.sh"
 start_windows
 unzip -q "$zip" -d "$WINEPREFIX/drive_c/users/Public/Desktop"

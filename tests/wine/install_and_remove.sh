@@ -5,7 +5,7 @@
 #   $1 velnor-<version>-win64-setup.exe
 set -euo pipefail
 setup=$(realpath "$1")
-# shellcheck source=tests/windows/wine_desktop.sh
+# shellcheck source=tests/wine/wine_desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine_desktop.sh"
 start_windows
 drive=$WINEPREFIX/drive_c

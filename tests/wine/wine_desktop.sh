@@ -23,7 +23,7 @@ fail() {
 # A new Windows 10 in the prefix.
 start_windows() {
   if [ -z "${DISPLAY:-}" ]; then
-    echo "no X server: run this under tests/windows/with_an_x_server.sh"
+    echo "no X server: run this under tests/wine/with_an_x_server.sh"
     exit 1
   fi
   "$(dirname "${BASH_SOURCE[0]}")/new_windows.sh"
