@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/unicode_tables.h"
+
 namespace velnor::scan {
 namespace {
 
@@ -51,13 +53,25 @@ Decoded DecodeAt(std::string_view text, std::size_t at) {
   return {code, length};
 }
 
-// The first code point of each run of ten decimal digits, 0 to 9, in the scripts people type
-// numbers in, and the full-width digits of East Asian input.
-constexpr std::array<char32_t, 26> kDigitZeros{
-    0x0660, 0x06f0, 0x07c0, 0x0966, 0x09e6, 0x0a66, 0x0ae6, 0x0b66, 0x0be6,
-    0x0c66, 0x0ce6, 0x0d66, 0x0de6, 0x0e50, 0x0ed0, 0x0f20, 0x1040, 0x1090,
-    0x17e0, 0x1810, 0x1946, 0x19d0, 0x1b50, 0xa8d0, 0xa900, 0xff10,
-};
+// The digit 0 to 9 the character is in any script, or -1.
+int DigitValue(char32_t code) {
+  const auto& zeros = unicode::kDigitZeros;
+  const auto after = std::upper_bound(zeros.begin(), zeros.end(), code);
+  if (after == zeros.begin() || code - after[-1] >= 10) {
+    return -1;
+  }
+  return static_cast<int>(code - after[-1]);
+}
+
+// A character that looks like part of a number but is no digit of one: another number form, or a
+// mark that combines with the character before it.
+bool IsNumberLike(char32_t code) {
+  const auto& ranges = unicode::kNumberLike;
+  const auto after = std::upper_bound(
+      ranges.begin(), ranges.end(), code,
+      [](char32_t value, const unicode::Range& range) { return value < range.first; });
+  return after != ranges.begin() && code <= after[-1].last;
+}
 
 bool IsInvisible(char32_t code) {
   return code == 0x00ad || code == 0x061c || code == 0x180e || code == 0xfeff ||
@@ -95,7 +109,11 @@ std::optional<std::string_view> StandIn(char32_t code, const char& userMark) {
   switch (code) {
     case 0xff0b:
       return "+";
-    case 0x2019:
+    case 0x2019:  // right single quote
+    case 0x00b4:  // acute accent, as a Swiss apostrophe is typed
+    case 0x02bc:  // modifier apostrophe
+    case 0x2032:  // prime
+    case 0xff07:  // full-width apostrophe
     case 0x066c:  // Arabic thousands separator
       return "'";
     case 0x066b:  // Arabic decimal separator
@@ -110,13 +128,28 @@ std::optional<std::string_view> StandIn(char32_t code, const char& userMark) {
     case 0x03a9:  // Greek capital omega
     case 0x2126:  // ohm sign
       return "ohm";
+    case 0x2044:  // fraction slash
+    case 0x2215:  // division slash
+      return "/";
+    case 0x00b1:
+      return std::string_view(&kPlusMinus, 1);
+    case 0x00d7:  // multiplication sign
+    case 0x00b7:  // middle dot
+    case 0x22c5:  // dot operator
+      return std::string_view(&kTimes, 1);
+    case 0x207a:  // superscript and subscript signs
+    case 0x207b:
+    case 0x208a:
+    case 0x208b:
+      return std::string_view(&kNumberForm, 1);
     default:
       break;
   }
+  if (IsNumberLike(code)) {
+    return std::string_view(&kNumberForm, 1);
+  }
   return std::nullopt;
 }
-
-constexpr std::string_view kDigits = "0123456789";
 
 }  // namespace
 
@@ -136,11 +169,8 @@ std::string_view FoldCharacters(std::string_view text, char decimalMark, std::st
       storage += written;
       continue;
     }
-    const auto zero = std::find_if(kDigitZeros.begin(), kDigitZeros.end(), [&](char32_t z) {
-      return decoded.code >= z && decoded.code < z + 10;
-    });
-    if (zero != kDigitZeros.end()) {
-      storage += kDigits[decoded.code - *zero];
+    if (const int digit = DigitValue(decoded.code); digit >= 0) {
+      storage += static_cast<char>('0' + digit);
       continue;
     }
     storage += StandIn(decoded.code, userMark).value_or(written);

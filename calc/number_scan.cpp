@@ -28,6 +28,13 @@ bool AtAnyCase(std::string_view text, std::size_t at, std::string_view what) {
   return true;
 }
 
+// Whether the character at `at` is one of `characters`.
+template <std::size_t N>
+bool IsOneOf(std::string_view text, std::size_t at, const char (&characters)[N]) {
+  return at < text.size() &&
+         std::string_view(characters, N).find(text[at]) != std::string_view::npos;
+}
+
 bool IsDigit(std::string_view text, std::size_t at) {
   return at < text.size() && text[at] >= '0' && text[at] <= '9';
 }
@@ -39,31 +46,9 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
   return at;
 }
 
-// Digits that no read takes but a person reads as part of a number: superscripts and subscripts
-// ("10³"), and vulgar fractions ("½").
-constexpr std::array<std::string_view, 39> kUnreadDigits{
-    "\u00b2", "\u00b3", "\u00b9", "\u2070", "\u2074", "\u2075", "\u2076", "\u2077",
-    "\u2078", "\u2079", "\u2080", "\u2081", "\u2082", "\u2083", "\u2084", "\u2085",
-    "\u2086", "\u2087", "\u2088", "\u2089", "\u00bc", "\u00bd", "\u00be", "\u2150",
-    "\u2151", "\u2152", "\u2153", "\u2154", "\u2155", "\u2156", "\u2157", "\u2158",
-    "\u2159", "\u215a", "\u215b", "\u215c", "\u215d", "\u215e", "\u2189",
-};
-
+// A digit, or a character a person reads as part of a number that no read takes ("10³", "½").
 bool IsDigitLike(std::string_view text, std::size_t at) {
-  if (at >= text.size()) {
-    return false;
-  }
-  // Every one of them starts with one of two bytes in UTF-8.
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead != 0xc2 && lead != 0xe2) {
-    return IsDigit(text, at);
-  }
-  for (std::string_view digit : kUnreadDigits) {
-    if (At(text, at, digit)) {
-      return true;
-    }
-  }
-  return false;
+  return IsDigit(text, at) || (at < text.size() && text[at] == kNumberForm);
 }
 
 // The blank that may separate groups of digits; the typographic ones are folded to it.
@@ -177,22 +162,17 @@ bool EndsAWord(std::string_view text, std::size_t at) {
       IsOhmAt(text, at) || (At(text, at, "-") && IsOhmAt(text, at + 1))) {
     return true;
   }
-  for (std::string_view ending : {",", ";", "/", "%", ")", "\u00b1"}) {
-    if (At(text, at, ending)) {
-      return true;
-    }
+  constexpr char kEndings[] = {',', ';', '/', '%', ')', kPlusMinus};
+  if (IsOneOf(text, at, kEndings)) {
+    return true;
   }
   return At(text, at, ".") && (at + 1 == text.size() || IsBlank(text, at + 1));
 }
 
 // The length of a multiplication sign at `at`, 0 where there is none.
 std::size_t ProductSignLength(std::string_view text, std::size_t at) {
-  for (std::string_view sign : {"x", "X", "*", "\u00d7", "\u00b7", "\u22c5"}) {
-    if (At(text, at, sign)) {
-      return sign.size();
-    }
-  }
-  return 0;
+  constexpr char kSigns[] = {'x', 'X', '*', kTimes};
+  return IsOneOf(text, at, kSigns) ? 1 : 0;
 }
 
 bool IsHexDigit(std::string_view text, std::size_t at) {

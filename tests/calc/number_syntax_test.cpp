@@ -301,6 +301,14 @@ TEST(EngineersNumbers, CharactersThatStandForOursReadAsOurs) {
       {"\u0661\u066c\u0660\u0660\u0660", Reads(1000)},
       {"\uff11\uff0c\uff15", Reads(1.5)},
       {"\uff14k\uff17", Reads(4700)},
+      // Every decimal digit Unicode has, not only the scripts people type most.
+      {"\U0001d7d3\U0001d7ce", Reads(50)},  // mathematical bold
+      {"\U0001e955\U0001e950", Reads(50)},  // Adlam
+      {"\u1c45\u1c40", Reads(50)},          // Lepcha
+      // Other marks that group digits.
+      {"1\u00b4000", Reads(1000)},  // an acute accent, as a Swiss apostrophe is typed
+      {"1\u2032000", Reads(1000)},  // a prime
+      {"1\uff07000", Reads(1000)},  // a full-width apostrophe
       // What a paste brings around the number.
       {"\ufeff50", Reads(50)},
       {"\u200b50\u200b", Reads(50)},
@@ -326,6 +334,13 @@ TEST(EngineersNumbers, NumbersNoReadTakesAreRefused) {
       {"2*3", Refused()},
       {"10^3", Refused()},
       {"10\u00b3", Refused()},
+      {"10\u207b\u00b3", Refused()},  // a superscript minus before the power
+      {"10\u207b", Refused()},
+      {"1\u20442", Refused()},                    // the fraction slash
+      {"5\ufe0f\u20e30\ufe0f\u20e3", Refused()},  // keycaps
+      {"5\u03010", Refused()},                    // a combining mark inside the number
+      {"\u2167", Refused()},                      // a Roman numeral
+      {"\u2464", Refused()},                      // a circled digit
       {"\u00bd", Refused()},
       {"1\u00bd", Refused()},
       {"1/2", Refused()},
