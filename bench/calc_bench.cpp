@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "bench/ratio_report.h"
@@ -181,8 +182,33 @@ void RoundTo(benchmark::State& state) {
   }
 }
 
+// A text that is no number, refused by the strict read as a top box refuses it.
+void Refusal(benchmark::State& state) {
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(velnor::StrictNumber("abc"));
+    } catch (const velnor::CalcError& error) {
+      benchmark::DoNotOptimize(error.kind());
+    }
+  }
+}
+
+// A thousand characters pasted into a resistor box: a value and a long description after it.
+void LongPaste(benchmark::State& state) {
+  std::string text = "4.7 k\u03a9, 1%, ";
+  while (text.size() < 1000) {
+    text += "metal film, 0.25 W, ";
+  }
+  text.resize(1000);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(velnor::LeadingNumber(text));
+  }
+}
+
 BENCHMARK(StrictNumber);
 BENCHMARK(LeadingNumber);
+BENCHMARK(Refusal);
+BENCHMARK(LongPaste);
 BENCHMARK(ReadFloor);
 BENCHMARK(NumberText);
 BENCHMARK(WriteFloor);

@@ -98,19 +98,22 @@ std::size_t ExponentLength(std::string_view text, std::size_t at) {
 }
 
 // An SI multiplier, or R for the ohm itself, as resistor values are written. Letters are taken in
-// their case ("m" is milli, "M" mega); words in any case, the longest first, and with a unit word
-// an "s" may follow ("kilohms").
+// their case ("m" is milli, "M" mega); prefix words in any case, the longest first.
 struct Multiplier {
   std::string_view text;
   int power;
-  bool word = false;      // several letters, in any case
-  bool withUnit = false;  // the ohm is part of it
+  bool word = false;  // a prefix written as a word, in any case
 };
-constexpr std::array<Multiplier, 15> kMultipliers{{
-    {"kilohm", 3, true, true},
+constexpr std::array<Multiplier, 20> kMultipliers{{
+    {"pico", -12, true},
+    {"nano", -9, true},
+    {"micro", -6, true},
+    {"milli", -3, true},
     {"kilo", 3, true},
     {"mega", 6, true},
     {"meg", 6, true},  // as circuit simulators write mega: "1meg"
+    {"giga", 9, true},
+    {"tera", 12, true},
     {"p", -12},
     {"n", -9},
     {"u", -6},
@@ -124,34 +127,78 @@ constexpr std::array<Multiplier, 15> kMultipliers{{
     {"r", 0},
 }};
 
-const Multiplier* MultiplierAt(std::string_view text, std::size_t at) {
-  // Most characters start none: say so before comparing with each.
-  constexpr std::string_view kFirstLetters = "pnumkKMGTRr";
-  if (at >= text.size() || kFirstLetters.find(text[at]) == std::string_view::npos) {
-    return nullptr;
-  }
-  for (const Multiplier& multiplier : kMultipliers) {
-    if (multiplier.word ? AtAnyCase(text, at, multiplier.text) : At(text, at, multiplier.text)) {
-      return &multiplier;
-    }
-  }
-  return nullptr;
+// A multiplier found in the text: which, where it ends, and whether the ohm is part of it.
+struct FoundMultiplier {
+  const Multiplier* multiplier = nullptr;
+  std::size_t end = 0;
+  bool withUnit = false;
+  explicit operator bool() const { return multiplier != nullptr; }
+  const Multiplier* operator->() const { return multiplier; }
+};
+
+bool IsOhmAt(std::string_view text, std::size_t at) {
+  return AtAnyCase(text, at, "ohm");
 }
 
-// Where the multiplier at `at` ends: a unit word takes a plural "s".
-std::size_t MultiplierEnd(std::string_view text, std::size_t at, const Multiplier& multiplier) {
-  const std::size_t end = at + multiplier.text.size();
-  return multiplier.withUnit && AtAnyCase(text, end, "s") ? end + 1 : end;
+// A prefix word with the ohm joined to it, its vowel perhaps left out: "milliohm", "kiloohm",
+// "kilohm", "megohm", "gigohm", "microhms". Where it ends, or 0 where the ohm is not joined.
+std::size_t JoinedOhmEnd(std::string_view text, std::size_t at, std::string_view word) {
+  std::size_t ohmAt = 0;
+  if (AtAnyCase(text, at, word) && IsOhmAt(text, at + word.size())) {
+    ohmAt = at + word.size();
+  } else if (AtAnyCase(text, at, word.substr(0, word.size() - 1)) &&
+             IsOhmAt(text, at + word.size() - 1)) {
+    ohmAt = at + word.size() - 1;
+  } else {
+    return 0;
+  }
+  const std::size_t end = ohmAt + 3;
+  return AtAnyCase(text, end, "s") ? end + 1 : end;
+}
+
+FoundMultiplier MultiplierAt(std::string_view text, std::size_t at) {
+  // Most characters start none: say so before comparing with each.
+  constexpr std::string_view kFirstLetters = "pnumkKMGTRrPNUgt";
+  if (at >= text.size() || kFirstLetters.find(text[at]) == std::string_view::npos) {
+    return {};
+  }
+  for (const Multiplier& multiplier : kMultipliers) {
+    if (!multiplier.word) {
+      if (At(text, at, multiplier.text)) {
+        return {&multiplier, at + multiplier.text.size()};
+      }
+    } else if (const std::size_t end = JoinedOhmEnd(text, at, multiplier.text)) {
+      return {&multiplier, end, true};
+    } else if (AtAnyCase(text, at, multiplier.text)) {
+      return {&multiplier, at + multiplier.text.size()};
+    }
+  }
+  return {};
+}
+
+// Letters from `at` that begin like a prefix word without being one: "million", "mill",
+// "megawatt". Read as the prefix they would give another number; no read takes them.
+bool BeginsLikeAPrefixWord(std::string_view text, std::size_t at) {
+  std::size_t letters = at;
+  while (letters < text.size() &&
+         ((text[letters] | 0x20) >= 'a' && (text[letters] | 0x20) <= 'z')) {
+    ++letters;
+  }
+  const std::string_view run = text.substr(at, letters - at);
+  constexpr std::size_t kShortestLookalike = 3;
+  for (const Multiplier& multiplier : kMultipliers) {
+    if (multiplier.word && run.size() >= kShortestLookalike &&
+        (AtAnyCase(multiplier.text, 0, run) || AtAnyCase(run, 0, multiplier.text))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The letters that may open a resistor code, "R47", "K47", "M47", as IEC 60062 marks values below
 // one of their unit.
 bool OpensResistorCode(const Multiplier& multiplier) {
   return !multiplier.word && multiplier.power >= 0;
-}
-
-bool IsOhmAt(std::string_view text, std::size_t at) {
-  return AtAnyCase(text, at, "ohm");
 }
 
 // A multiplier set apart by blanks must stand as a word: before the end, a blank, the ohm
@@ -265,23 +312,51 @@ std::size_t ScanMarks(std::string_view text, std::size_t wholeAt, std::size_t at
     mantissa.digits.append(text.substr(group, 3));
   }
   mantissa.grouped = true;
-  return OtherMarkAt(text, groups.end, text[at]) ? ScanFraction(text, groups.end + 1, mantissa)
-                                                 : groups.end;
+  // The other mark is the decimal mark where digits follow it; else it is punctuation after the
+  // number, as in "4.700, 1%".
+  return OtherMarkAt(text, groups.end, text[at]) && IsDigit(text, groups.end + 1)
+             ? ScanFraction(text, groups.end + 1, mantissa)
+             : groups.end;
 }
 
 // How the number ended, for telling what may follow it.
 struct Ending {
-  bool inDigit = true;    // its last character is a digit of its own
-  bool exponent = false;  // it took an exponent
-  bool withUnit = false;  // a unit word is part of it
+  bool inDigit = true;      // its last character is a digit of its own
+  bool exponent = false;    // it took an exponent
+  bool withUnit = false;    // a unit word is part of it
+  bool codeLetter = false;  // a multiplier letter that a resistor code may hold: "4k", "1 k"
+  bool refused = false;     // a multiplier that no read takes, as the scan found it
+  bool endsInMark = false;  // a decimal mark with no digit after it: "5.", "470,"
 };
+
+// A tolerance in a parts list: digits, perhaps a decimal mark and digits, and '%': "5%", "0.5%".
+bool IsToleranceAt(std::string_view text, std::size_t at) {
+  std::size_t end = SkipDigits(text, at);
+  if (end == at) {
+    return false;
+  }
+  if (IsMark(text, end) && IsDigit(text, end + 1)) {
+    end = SkipDigits(text, end + 1);
+  }
+  return At(text, end, "%");
+}
 
 // Whether the text goes on from `at` as part of the number in a way no read takes: more digits,
 // a mark or separator before digits, an exponent where none can stand, a power or a product
 // ("1×10³", "10^3", "0x10"), a fraction. A person reads those as one number with what came
 // before; taking only the front would give another number.
 bool GoesOn(std::string_view text, std::size_t at, const Ending& ending) {
-  if (IsDigitLike(text, at) || ExponentLength(text, at) > 0) {
+  if (ending.refused || IsDigitLike(text, at) || ExponentLength(text, at) > 0) {
+    return true;
+  }
+  const std::size_t afterBlanks = SkipBlanks(text, at);
+  // A label before the number, read as a resistor code: "R1=50", "R2: 18".
+  if (At(text, afterBlanks, "=") || At(text, afterBlanks, ":")) {
+    return true;
+  }
+  // A resistor code with a blank inside, "4k 7", "1 k 5", but not a tolerance after, "10k 5%".
+  if (ending.codeLetter && afterBlanks != at && IsDigitLike(text, afterBlanks) &&
+      !IsToleranceAt(text, afterBlanks)) {
     return true;
   }
   if ((At(text, at, "_") || At(text, at, "^")) && DigitsFollow(text, at + 1)) {
@@ -290,14 +365,18 @@ bool GoesOn(std::string_view text, std::size_t at, const Ending& ending) {
   if ((At(text, at, "x") || At(text, at, "X")) && IsHexDigit(text, at + 1)) {
     return true;
   }
-  const std::size_t afterBlanks = SkipBlanks(text, at);
   if (const std::size_t product = ProductSignLength(text, afterBlanks);
       product > 0 && DigitsFollow(text, SkipBlanks(text, afterBlanks + product))) {
     return true;
   }
-  if (const Multiplier* multiplier = MultiplierAt(text, at);
-      ending.exponent && multiplier != nullptr && multiplier->power != 0) {
-    return true;  // "1e3k": which power is meant?
+  if (ending.exponent) {
+    // "1e3k", "1e3 kΩ": which power is meant?
+    const FoundMultiplier attached = MultiplierAt(text, at);
+    const FoundMultiplier apart = MultiplierAt(text, afterBlanks);
+    if ((attached && attached->power != 0) ||
+        (afterBlanks != at && apart && apart->power != 0 && EndsAWord(text, apart.end))) {
+      return true;
+    }
   }
   if (!ending.inDigit) {
     return false;
@@ -308,44 +387,56 @@ bool GoesOn(std::string_view text, std::size_t at, const Ending& ending) {
   if (afterBlanks == at) {
     return false;
   }
+  // An exponent set apart, "1.5 e3".
+  if (ExponentLength(text, afterBlanks) > 0) {
+    return true;
+  }
+  // After "470," a blank opens the next part of a parts list: "470, 1%".
+  if (ending.endsInMark) {
+    return false;
+  }
   // Digits after a blank, "1 0000", "300 50", or a resistor code set apart, "4 k7", "10 k.5".
-  const Multiplier* apart = MultiplierAt(text, afterBlanks);
-  if (apart == nullptr || apart->word) {
+  const FoundMultiplier apart = MultiplierAt(text, afterBlanks);
+  if (!apart || apart->word) {
     return IsDigitLike(text, afterBlanks);
   }
-  const std::size_t afterLetter = afterBlanks + apart->text.size();
-  return IsDigitLike(text, afterLetter) ||
-         (IsMark(text, afterLetter) && IsDigitLike(text, afterLetter + 1));
+  return IsDigitLike(text, apart.end) ||
+         (IsMark(text, apart.end) && IsDigitLike(text, apart.end + 1));
 }
 
 // The multiplier after the mantissa ending at `at`, attached or set apart as a word, with an RKM
 // fraction after an attached letter; where the number ends.
 std::size_t ScanMultiplier(std::string_view text, std::size_t at, Mantissa& mantissa,
                            std::int64_t& exponent, Ending& ending) {
-  const Multiplier* attached = MultiplierAt(text, at);
-  if (attached != nullptr) {
+  const bool codeLetterFits = !mantissa.grouped && !mantissa.marked;
+  if (const FoundMultiplier attached = MultiplierAt(text, at)) {
     exponent = attached->power;
-    ending.withUnit = attached->withUnit;
-    const std::size_t end = MultiplierEnd(text, at, *attached);
+    ending.withUnit = attached.withUnit;
     // RKM code: the letter in place of the decimal mark, "4k7".
-    if (!attached->word && !mantissa.grouped && !mantissa.marked && IsDigit(text, end)) {
-      return ScanFraction(text, end, mantissa);
+    if (!attached->word && codeLetterFits && IsDigit(text, attached.end)) {
+      return ScanFraction(text, attached.end, mantissa);
     }
+    // Attached, it must end a word: "4.7million", "300mW" are no values in ohms.
+    ending.refused = !EndsAWord(text, attached.end);
+    ending.codeLetter = !attached->word && codeLetterFits;
     ending.inDigit = false;
-    return end;
+    return attached.end;
   }
   const std::size_t wordAt = SkipBlanks(text, at);
-  const Multiplier* apart = wordAt != at ? MultiplierAt(text, wordAt) : nullptr;
-  if (apart == nullptr) {
+  if (wordAt == at) {
     return at;
   }
-  const std::size_t end = MultiplierEnd(text, wordAt, *apart);
-  if (EndsAWord(text, end)) {
+  const FoundMultiplier apart = MultiplierAt(text, wordAt);
+  if (apart && EndsAWord(text, apart.end)) {
     exponent = apart->power;
-    ending.withUnit = apart->withUnit;
+    ending.withUnit = apart.withUnit;
+    ending.codeLetter = !apart->word && codeLetterFits;
     ending.inDigit = false;
-    return end;
+    return apart.end;
   }
+  // Set apart, a letter with more letters after it is a word of its own ("300 mW"), but a word
+  // that begins like a prefix would give another number.
+  ending.refused = BeginsLikeAPrefixWord(text, wordAt);
   return at;
 }
 
@@ -368,12 +459,11 @@ Number ScanFolded(std::string_view text, char decimalMark) {
   Mantissa mantissa;
   std::int64_t exponent = 0;
   Ending ending;
-  const Multiplier* opening = MultiplierAt(text, at);
-  if (opening != nullptr && OpensResistorCode(*opening) &&
-      IsDigit(text, at + opening->text.size())) {
+  const FoundMultiplier opening = MultiplierAt(text, at);
+  if (opening && OpensResistorCode(*opening.multiplier) && IsDigit(text, opening.end)) {
     // A resistor code that starts with its letter: "R47" is 0.47, "K47" 470.
     exponent = opening->power;
-    at = ScanFraction(text, at + opening->text.size(), mantissa);
+    at = ScanFraction(text, opening.end, mantissa);
   } else {
     const std::size_t wholeAt = at;
     at = SkipDigits(text, at);
@@ -393,6 +483,9 @@ Number ScanFolded(std::string_view text, char decimalMark) {
       number.kind = HasDigit(text) ? Number::Kind::Unreadable : Number::Kind::None;
       return number;
     }
+    // A decimal mark with no digit after it ends the number: what follows is a new part, as in
+    // "470, 1%".
+    ending.endsInMark = mantissa.marked && IsMark(text, at - 1);
     const std::size_t exponentLength = mantissa.grouped ? 0 : ExponentLength(text, at);
     if (exponentLength > 0) {
       exponent = ExponentValue(text, at, exponentLength);
@@ -422,7 +515,8 @@ bool GroupsThousands(std::string_view text, std::size_t wholeAt, std::size_t mar
     return false;
   }
   const MarkedGroups groups = GroupsAfter(text, markAt);
-  if (groups.count >= 2 || (groups.count == 1 && OtherMarkAt(text, groups.end, text[markAt]))) {
+  if (groups.count >= 2 || (groups.count == 1 && OtherMarkAt(text, groups.end, text[markAt]) &&
+                            IsDigit(text, groups.end + 1))) {
     return true;
   }
   // One mark before three digits: an exponent after them makes it the decimal mark, as a grouped

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "calc/attenuator.h"
@@ -58,6 +59,13 @@ void CheckReads(std::string_view text, char mark) {
   // A number the lenient read refuses, the strict read refuses too.
   Require(!(leading.failed && leading.kind == CalcFailure::TypeMismatch) ||
           (strict.failed && strict.kind == CalcFailure::TypeMismatch));
+  // The quick path for plain texts and the scanner read one grammar: a blank before the text,
+  // which only the scanner takes, changes nothing.
+  const std::string blankFirst = " " + std::string(text);
+  const Read leadingScanned = Try(velnor::LeadingNumber, blankFirst, mark);
+  const Read strictScanned = Try(velnor::StrictNumber, blankFirst, mark);
+  Require(leadingScanned.failed == leading.failed && Same(leadingScanned.value, leading.value));
+  Require(strictScanned.failed == strict.failed && Same(strictScanned.value, strict.value));
 }
 
 void CheckNumber(double value, int places, char mark) {

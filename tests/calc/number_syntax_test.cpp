@@ -98,7 +98,7 @@ TEST(EngineersNumbers, MultiplierLettersScaleTheNumber) {
       {"16.1k", Reads(16100)},
       {"1.3m", Reads(0.0013)},
       {"0.3m", Reads(0.0003)},
-      {"300mW", Fails(0.3)},
+      {"300mW", Refused()},  // milliwatts: no value in ohms
       {"4.7k\u03a9", Fails(4700)},
       {"1e3k", Refused()},  // 1e3 kilo, or 1e3 and a stray letter?
       {"k", Fails(0)},
@@ -244,6 +244,61 @@ TEST(EngineersNumbers, AMultiplierSetApartEndsAtPartsListPunctuation) {
       {"10k/0.25W", Fails(1e4)},
       {"10 k.5", Refused()},
       {"300 m2", Refused()},
+  });
+}
+
+TEST(EngineersNumbers, AMarkWithNoDigitAfterItIsPunctuation) {
+  ExpectReads({
+      {"4.700,", Fails(4.7), Fails(4700)},
+      {"91.849, \u00b11%", Fails(91.849), Fails(91849)},
+      {"1,000.", Fails(1000), Fails(1)},
+      {"470, 1%", Fails(470)},
+      {"470; 1%", Fails(470)},
+      {"5.", Reads(5)},
+      {"1..2", Refused()},
+  });
+}
+
+TEST(EngineersNumbers, PrefixesWrittenAsWordsScaleTheNumber) {
+  ExpectReads({
+      {"4.7 milliohm", Fails(0.0047)},
+      {"4.7milliohms", Fails(0.0047)},
+      {"4.7 milli-ohm", Fails(0.0047)},
+      {"4.7 milli ohm", Fails(0.0047)},
+      {"5 picohm", Fails(5e-12)},
+      {"5 nanoohms", Fails(5e-9)},
+      {"5 Microhm", Fails(5e-6)},
+      {"5 MICRO", Reads(5e-6)},
+      {"1 kilo", Reads(1000)},
+      {"2 gigohm", Fails(2e9)},
+      {"2 Giga-Ohms", Fails(2e9)},
+      {"3 tera", Reads(3e12)},
+      // Words that only begin like a prefix would give another number.
+      {"4.7million", Refused()},
+      {"4.7 million", Refused()},
+      {"4.7 mill", Refused()},
+      {"2 megawatt", Refused()},
+      {"2kilogram", Refused()},
+  });
+}
+
+TEST(EngineersNumbers, NoPartOfTheNumberIsDropped) {
+  ExpectReads({
+      // An exponent and a multiplier together, or an exponent set apart.
+      {"1e3 k\u03a9", Refused()},
+      {"1e3 k", Refused()},
+      {"1.5 e3", Refused()},
+      {"1e3 ohm", Fails(1000)},
+      // A resistor code with a blank inside; a tolerance after a value is no part of it.
+      {"4k 7", Refused()},
+      {"1 k 5", Refused()},
+      {"10k 5%", Fails(1e4)},
+      {"4.7k 5%", Fails(4700)},
+      {"4.7 k 1%", Fails(4700)},
+      // A label before the number, which a resistor code would read.
+      {"R1=50", Refused()},
+      {"R2: 18", Refused()},
+      {"R1 = 50", Refused()},
   });
 }
 
