@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/number_scan.h"
 #include "calc/unicode_tables.h"
 
 namespace velnor::scan {
@@ -158,7 +159,7 @@ std::string_view FoldCharacters(std::string_view text, char decimalMark, std::st
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     return text;
   }
-  const char userMark = decimalMark == ',' ? ',' : '.';
+  const char userMark = UserMark(decimalMark);
   storage.clear();
   storage.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {

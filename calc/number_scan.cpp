@@ -156,10 +156,22 @@ std::size_t JoinedOhmEnd(std::string_view text, std::size_t at, std::string_view
   return AtAnyCase(text, end, "s") ? end + 1 : end;
 }
 
+// The characters a multiplier may begin with, from the table: a word's first letter in either case.
+constexpr std::array<bool, 256> kOpensAMultiplier = [] {
+  std::array<bool, 256> opens{};
+  for (const Multiplier& multiplier : kMultipliers) {
+    const auto first = static_cast<unsigned char>(multiplier.text.front());
+    opens[first] = true;
+    if (multiplier.word) {
+      opens[first & ~0x20u] = true;  // the capital of a lower-case letter
+    }
+  }
+  return opens;
+}();
+
 FoundMultiplier MultiplierAt(std::string_view text, std::size_t at) {
   // Most characters start none: say so before comparing with each.
-  constexpr std::string_view kFirstLetters = "pnumkKMGTRrPNUgt";
-  if (at >= text.size() || kFirstLetters.find(text[at]) == std::string_view::npos) {
+  if (at >= text.size() || !kOpensAMultiplier[static_cast<unsigned char>(text[at])]) {
     return {};
   }
   for (const Multiplier& multiplier : kMultipliers) {
