@@ -17,10 +17,10 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import tty
 
 import pyatspi
+from accessible import application_of, wait_for
 
 PROGRAM = sys.argv[1]
 QT_VERSION = tuple(int(part) for part in sys.argv[2].split(".")[:2])
@@ -105,14 +105,8 @@ def start(command, **environment):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def wait_until(find, what, seconds=PATIENCE):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise SystemExit(f"FAILED  {what}: not within {seconds} s")
+def wait_until(find, what):
+    return wait_for(find, what, PATIENCE)
 
 
 class Calculator:
@@ -120,16 +114,8 @@ class Calculator:
 
     def __init__(self, process):
         self.process = process
-        self.app = wait_until(self.application, "the calculator in the accessibility tree")
-
-    def application(self):
-        for application in pyatspi.Registry.getDesktop(0):
-            try:
-                if application and application.get_process_id() == self.process.pid:
-                    return application
-            except Exception:
-                pass
-        return None
+        self.app = wait_until(lambda: application_of(process),
+                              "the calculator in the accessibility tree")
 
     def focused(self):
         """The spoken name of the control with the keyboard focus, in the active window; None

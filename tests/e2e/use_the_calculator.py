@@ -13,6 +13,7 @@ import tempfile
 import time
 
 import pyatspi
+from accessible import application_of, wait_for
 from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
@@ -23,16 +24,6 @@ def check(holds, what):
     print(("ok      " if holds else "FAILED  ") + what, flush=True)
     if not holds:
         failures.append(what)
-
-
-def wait_for(find, what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    raise SystemExit(f"FAILED  {what}: not found within {seconds} s")
 
 
 class XServer:
@@ -60,19 +51,11 @@ class Calculator:
         env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment)
         self.process = subprocess.Popen([PROGRAM], env=env)
-        self.app = wait_for(self.find_application, "the calculator in the accessibility tree")
+        self.app = wait_for(lambda: application_of(self.process),
+                            "the calculator in the accessibility tree")
         self.window = wait_for(
             lambda: next((c for c in self.app if c and c.name == "Velnor Calculator"), None),
             "the window")
-
-    def find_application(self):
-        for application in pyatspi.Registry.getDesktop(0):
-            try:
-                if application and application.get_process_id() == self.process.pid:
-                    return application
-            except Exception:
-                pass
-        return None
 
     def stop(self):
         self.process.terminate()
