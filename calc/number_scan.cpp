@@ -199,8 +199,12 @@ bool BeginsLikeAPrefixWord(std::string_view text, std::size_t at) {
   const std::string_view run = text.substr(at, letters - at);
   constexpr std::size_t kShortestLookalike = 3;
   for (const Multiplier& multiplier : kMultipliers) {
-    if (multiplier.word && run.size() >= kShortestLookalike &&
-        (AtAnyCase(multiplier.text, 0, run) || AtAnyCase(run, 0, multiplier.text))) {
+    if (!multiplier.word || run.size() < kShortestLookalike) {
+      continue;
+    }
+    // The word begins the run ("million"), or the run begins the word ("mill"), in any case.
+    const std::string_view shorter = multiplier.text.substr(0, run.size());
+    if (AtAnyCase(run, 0, multiplier.text) || AtAnyCase(run, 0, shorter)) {
       return true;
     }
   }

@@ -277,6 +277,8 @@ TEST(EngineersNumbers, PrefixesWrittenAsWordsScaleTheNumber) {
       {"4.7million", Refused()},
       {"4.7 million", Refused()},
       {"4.7 mill", Refused()},
+      {"4.7 MILL", Refused()},
+      {"4.7 Million", Refused()},
       {"2 megawatt", Refused()},
       {"2kilogram", Refused()},
   });
