@@ -15,6 +15,29 @@ constexpr int kSmallestLegiblePixels = 8;
 // QLineEdit keeps this many pixels between its text and the edges of its contents.
 constexpr int kTextMargin = 2;
 
+// Where the exponent of a number written as "8.685889638065037e+17" begins; the text's length
+// where it has none.
+qsizetype ExponentAt(const QString& text) {
+  const qsizetype at = text.lastIndexOf(QLatin1Char('e'), -1, Qt::CaseInsensitive);
+  if (at <= 0) {
+    return text.size();
+  }
+  qsizetype digits = at + 1;
+  if (digits < text.size() &&
+      (text[digits] == QLatin1Char('-') || text[digits] == QLatin1Char('+'))) {
+    ++digits;
+  }
+  if (digits == text.size()) {
+    return text.size();
+  }
+  for (qsizetype i = digits; i < text.size(); ++i) {
+    if (!text[i].isDigit()) {
+      return text.size();
+    }
+  }
+  return at;
+}
+
 }  // namespace
 
 ValueBox::ValueBox(const QString& text, const QString& description, QWidget* parent)
@@ -41,7 +64,15 @@ ValueBox::Shown ValueBox::shown() const {
       return {text(), pixels == QFontInfo(font()).pixelSize() ? font() : smaller};
     }
   }
-  return {QFontMetrics(smaller).elidedText(text(), Qt::ElideRight, room), smaller};
+  // Cut short, a number keeps its exponent: only the digits before it give way, so that
+  // 8.685889638065037e+17 shows as "8.68…e+17", never as a number near 8.
+  const QFontMetrics metrics(smaller);
+  const qsizetype exponentAt = ExponentAt(text());
+  const QString exponent = text().mid(exponentAt);
+  return {metrics.elidedText(text().left(exponentAt), Qt::ElideRight,
+                             room - metrics.horizontalAdvance(exponent)) +
+              exponent,
+          smaller};
 }
 
 QString ValueBox::shownText() const {

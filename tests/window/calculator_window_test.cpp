@@ -676,6 +676,11 @@ class CalculatorWindowTest : public QObject {
     const auto* r2 = control<ValueBox>(*window, "R2");
     QVERIFY(r2->shownText().startsWith("99"));
     QVERIFY(r2->shownText().endsWith(QChar(0x2026)));
+    // A number in exponent form keeps its exponent; only the digits before it are cut.
+    control<QLineEdit>(*window, "R2")->setText("-8.68588963806503655305e+17");
+    QVERIFY2(r2->shownText().startsWith("-8.") &&
+                 r2->shownText().endsWith(QString(QChar(0x2026)) + "e+17"),
+             qPrintable(r2->shownText()));
   }
 
   void eachBoxChangesOnceToWhatItShows() {
