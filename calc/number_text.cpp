@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "calc/checked_math.h"
+#include "calc/decimal_read.h"
 #include "calc/number_scan.h"
 
 namespace velnor {
@@ -17,7 +18,7 @@ namespace {
 
 // The plain form that needs no rewriting: an optional '-', digits, perhaps a '.' with digits,
 // perhaps an exponent, and nothing else. Most box texts, and everything the calculations write
-// with a '.' mark, are in it; from_chars reads them in place.
+// with a '.' mark, are in it; ReadDecimal reads them in place.
 bool IsPlain(std::string_view text, char decimalMark) {
   const auto skipDigits = [&](std::size_t at) {
     while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
@@ -80,7 +81,7 @@ double ValueOf(const scan::Number& number) {
   decimal.append(exponent,
                  std::to_chars(exponent, exponent + sizeof exponent, number.exponent).ptr);
   double value = 0.0;
-  if (std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec ==
+  if (ReadDecimal(decimal.data(), decimal.data() + decimal.size(), value).ec ==
       std::errc::result_out_of_range) {
     if (leading >= 0) {
       throw CalcError(CalcFailure::Overflow);
@@ -94,7 +95,7 @@ double ValueOf(const scan::Number& number) {
 std::optional<double> PlainValue(std::string_view text, char decimalMark) {
   double value = 0.0;
   if (IsPlain(text, decimalMark) &&
-      std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) {
+      ReadDecimal(text.data(), text.data() + text.size(), value).ec == std::errc()) {
     return value;
   }
   return std::nullopt;
@@ -164,16 +165,59 @@ double StrictNumber(std::string_view text, char decimalMark) {
   return ReadNumber(text, decimalMark, true);
 }
 
+namespace {
+
+// The shortest digits that read back as `value`, laid out without an exponent: what
+// to_chars(chars_format::fixed) writes for a magnitude below 2^53. Laid out here from the
+// scientific form, since to_chars' fixed form carries, for larger magnitudes, tables of powers of
+// ten larger than all the calculations together. Writes into `out` (room for 40 characters) and
+// returns the end.
+char* WritePlain(char* out, double value) {
+  char shown[32];
+  const char* const shownEnd =
+      std::to_chars(shown, shown + sizeof shown, value, std::chars_format::scientific).ptr;
+  const std::string_view text(shown, static_cast<std::size_t>(shownEnd - shown));
+  const std::size_t exponentAt = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + exponentAt + 1 + (text[exponentAt + 1] == '+'), shownEnd, exponent);
+  std::string_view digits = text.substr(0, exponentAt);
+  if (digits.front() == '-') {
+    *out++ = '-';
+    digits.remove_prefix(1);
+  }
+  // d.ddd: the first digit, then the rest.
+  const char first = digits.front();
+  const std::string_view rest = digits.size() > 2 ? digits.substr(2) : std::string_view();
+  if (exponent < 0) {
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -exponent - 1, '0');
+    *out++ = first;
+    return std::copy(rest.begin(), rest.end(), out);
+  }
+  *out++ = first;
+  const std::size_t whole = static_cast<std::size_t>(exponent);
+  out = std::copy_n(rest.begin(), std::min(whole, rest.size()), out);
+  if (whole >= rest.size()) {
+    return std::fill_n(out, whole - rest.size(), '0');
+  }
+  *out++ = '.';
+  return std::copy(rest.begin() + static_cast<std::ptrdiff_t>(whole), rest.end(), out);
+}
+
+}  // namespace
+
 std::string NumberText(double value, char decimalMark) {
   Checked(value);
   if (value == 0.0) {
     return "0";
   }
   const double magnitude = std::fabs(value);
-  const auto format = magnitude >= 1e-5 && magnitude < 1e15 ? std::chars_format::fixed
-                                                            : std::chars_format::scientific;
   char text[64];
-  char* end = std::to_chars(text, text + sizeof text, value, format).ptr;
+  char* end =
+      magnitude >= 1e-5 && magnitude < 1e15
+          ? WritePlain(text, value)
+          : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
   if (scan::UserMark(decimalMark) == ',') {
     std::replace(text, end, '.', ',');
   }
@@ -249,7 +293,7 @@ double RoundTo(double value, int places) {
   *end++ = 'e';
   end = std::to_chars(end, rounded + sizeof rounded, -places).ptr;
   double result = 0.0;
-  if (std::from_chars(start, end, result).ec == std::errc::result_out_of_range) {
+  if (ReadDecimal(start, end, result).ec == std::errc::result_out_of_range) {
     throw CalcError(CalcFailure::Overflow);
   }
   return result;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -56,6 +57,38 @@ TEST(NumberText, WritesShortestPlainDecimalInTheMiddleRange) {
   };
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(NumberText(value), text);
+  }
+}
+
+// The plain form is laid out from the shortest digits; it must be what to_chars' own fixed form
+// writes, across the plain range and at the ends of it.
+TEST(NumberText, PlainFormIsWhatTheStandardFixedFormWrites) {
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> exponent(-5.0, 15.0);
+  std::vector<double> values = {1e-5,
+                                0.000123,
+                                0.5,
+                                1.0,
+                                10.0,
+                                150.48,
+                                1e14,
+                                999999999999999.9,
+                                123456789012345.67,
+                                4503599627370496.0 / 8};
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(std::pow(10.0, exponent(random)));
+  }
+  for (double value : values) {
+    for (double signedValue : {value, -value}) {
+      char expected[400];
+      char* end =
+          std::to_chars(expected, expected + sizeof expected, signedValue, std::chars_format::fixed)
+              .ptr;
+      if (std::fabs(signedValue) < 1e15) {
+        EXPECT_EQ(NumberText(signedValue),
+                  std::string(expected, static_cast<std::size_t>(end - expected)));
+      }
+    }
   }
 }
 
