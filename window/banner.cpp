@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/banner_drawing.h"
 #include "window/control_table.h"
 
 namespace velnor {
@@ -13,16 +14,33 @@ Banner::Banner(QWidget* parent) : QWidget(parent) {}
 
 namespace {
 
+QRectF ToQt(const banner::Rect& rect) {
+  return {rect.left, rect.top, rect.width, rect.height};
+}
+
+QPointF ToQt(const banner::Point& point) {
+  return {point.x, point.y};
+}
+
 // A resistor as a small box between two points, in banner units.
-void DrawResistor(QPainter& painter, QRectF body, const QColor& face) {
-  painter.fillRect(body, face);
-  painter.drawRect(body);
+void DrawResistor(QPainter& painter, const banner::Rect& body, const QColor& face) {
+  painter.fillRect(ToQt(body), face);
+  painter.drawRect(ToQt(body));
 }
 
 void DrawGround(QPainter& painter, QPointF at) {
-  painter.drawLine(at + QPointF(-5, 0), at + QPointF(5, 0));
-  painter.drawLine(at + QPointF(-3, 2.5), at + QPointF(3, 2.5));
-  painter.drawLine(at + QPointF(-1, 5), at + QPointF(1, 5));
+  for (const banner::Bar& bar : banner::kGroundBars) {
+    painter.drawLine(at + QPointF(-bar.halfWidth, bar.below),
+                     at + QPointF(bar.halfWidth, bar.below));
+  }
+}
+
+void DrawText(QPainter& painter, const banner::Text& text) {
+  QFont font = painter.font();
+  font.setPixelSize(static_cast<int>(text.pixelSize));
+  painter.setFont(font);
+  painter.drawText(ToQt(text.rect), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
 }
 
 // WCAG's relative luminance and contrast ratio.
@@ -73,41 +91,33 @@ void Banner::paintEvent(QPaintEvent*) {
 
   // The desktop's colours, so the banner sits as quietly in a dark theme as in a light one.
   const QPalette& colours = palette();
-  const QRectF frame(0.5, 0.5, layout::kBannerWidth - 1.0, layout::kBannerHeight - 1.0);
   QLinearGradient background(0, 0, 0, layout::kBannerHeight);
   background.setColorAt(0, colours.color(QPalette::Base));
   background.setColorAt(1, colours.color(QPalette::Window));
   painter.setPen(QPen(colours.color(QPalette::Mid), 1));
   painter.setBrush(background);
-  painter.drawRoundedRect(frame, 5, 5);
+  painter.drawRoundedRect(ToQt(banner::kFrame), banner::kFrameRadius, banner::kFrameRadius);
 
-  // The pi pad: a series resistor on the top conductor, a shunt to ground at each end.
   const QColor ink = colours.color(QPalette::WindowText);
   const QColor face = colours.color(QPalette::Base);
-  painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(QPen(ink, banner::kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::NoBrush);
-  painter.drawLine(QPointF(14, 15), QPointF(104, 15));
-  painter.drawEllipse(QPointF(14, 15), 2, 2);
-  painter.drawEllipse(QPointF(104, 15), 2, 2);
-  for (double x : {34.0, 84.0}) {
-    painter.drawLine(QPointF(x, 15), QPointF(x, 41));
-    DrawGround(painter, QPointF(x, 41));
-    DrawResistor(painter, QRectF(x - 4, 21, 8, 14), face);
+  const auto [start, end] = banner::kConductor;
+  painter.drawLine(ToQt(start), ToQt(end));
+  for (const banner::Point& terminal : banner::kConductor) {
+    painter.drawEllipse(ToQt(terminal), banner::kTerminalRadius, banner::kTerminalRadius);
   }
-  DrawResistor(painter, QRectF(50, 11, 18, 8), face);
+  for (double x : banner::kShuntsAt) {
+    painter.drawLine(QPointF(x, start.y), QPointF(x, banner::kGroundY));
+    DrawGround(painter, QPointF(x, banner::kGroundY));
+    DrawResistor(painter, banner::ShuntBody(x), face);
+  }
+  DrawResistor(painter, banner::kSeriesBody, face);
 
-  // The name, and what the calculator is for.
-  QFont title = font();
-  title.setPixelSize(21);
-  painter.setFont(title);
   painter.setPen(ink);
-  painter.drawText(QRectF(124, 6, 310, 28), Qt::AlignLeft | Qt::AlignVCenter, "Velnor Calculator");
-  QFont subtitle = font();
-  subtitle.setPixelSize(11);
-  painter.setFont(subtitle);
+  DrawText(painter, banner::kTitle);
   painter.setPen(SubtitleColour(colours));
-  painter.drawText(QRectF(125, 34, 310, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8("Resistive \u03c0-attenuator design and analysis"));
+  DrawText(painter, banner::kSubtitle);
 }
 
 }  // namespace velnor

@@ -16,6 +16,7 @@
 #include "calc/failure_explanation.h"
 #include "window/banner.h"
 #include "window/failure_report.h"
+#include "window/results_spoken.h"
 #include "window/twips.h"
 #include "window/value_box.h"
 #include "window/window_form_fields.h"
@@ -283,19 +284,7 @@ void CalculatorWindow::runCalculation(layout::Command command) {
     return;
   }
   fields_->showWritten();
-  announce(command, resultsSpoken(command));
-}
-
-QString CalculatorWindow::resultsSpoken(layout::Command command) const {
-  // The boxes the user asked for, by the captions beside them, with the values they show.
-  const auto said = [this](Box box) {
-    return TextOf(layout::CaptionBeside(box)) + QLatin1Char(' ') + fields_->boxEdit(box)->text();
-  };
-  if (command == layout::Command::SolveMine) {
-    return said(Box::Zin) + QStringLiteral(", ") + said(Box::Loss);
-  }
-  // Both shunts take the same value: it is said once.
-  return said(Box::R1) + QStringLiteral(", ") + said(Box::R2);
+  announce(command, QString::fromStdString(layout::ResultsSpoken(command, *fields_)));
 }
 
 void CalculatorWindow::announce(layout::Command command, const QString& results) {

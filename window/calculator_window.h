@@ -46,7 +46,6 @@ class CalculatorWindow : public QWidget {
   double largestScaleOnScreen() const;
   void chainTabOrder();  // and focus the first control in it
   void runCalculation(layout::Command command);
-  QString resultsSpoken(layout::Command command) const;
   // Tells a screen reader the results of a calculation, once.
   void announce(layout::Command command, const QString& results);
   QWidget* control(layout::ControlId id) const;

@@ -11,6 +11,7 @@
 // (1440 to the inch, 15 to the pixel at 96 dots per inch), positions within the client area.
 namespace velnor::layout {
 
+inline constexpr double kTwipsPerPixel = 15.0;
 inline constexpr int kClientWidth = 7545;
 inline constexpr int kClientHeight = 5115;
 inline constexpr std::string_view kCaption = "Velnor Calculator";
@@ -296,6 +297,11 @@ constexpr ControlId ControlOf(Command command) {
 
 constexpr const Control& Row(Box box) {
   return Row(ControlOf(box));
+}
+
+// What a failure report calls the box to change; nothing where it names none.
+constexpr std::string_view CalledInReport(std::optional<Box> box) {
+  return box ? Row(*box).called : std::string_view();
 }
 
 // The caption of the label beside a box, as the screen shows it.

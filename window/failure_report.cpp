@@ -15,10 +15,9 @@ QString FailureDetail(const Explanation& explanation) {
   // Each sentence is translated whole, in the context "FailureReport".
   const std::string sentence(SentenceOf(explanation.reason));
   const QString translated = QCoreApplication::translate("FailureReport", sentence.c_str());
-  const std::string_view called =
-      explanation.box ? layout::Row(*explanation.box).called : std::string_view();
-  return QString::fromStdString(
-      Filled(translated.toStdString(), called, explanation.typed, explanation.example));
+  return QString::fromStdString(Filled(translated.toStdString(),
+                                       layout::CalledInReport(explanation.box), explanation.typed,
+                                       explanation.example));
 }
 
 void ReportFailure(QWidget* window, const Explanation& explanation) {

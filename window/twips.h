@@ -9,8 +9,6 @@
 // rounded on its own, so controls that meet in twips still meet in pixels.
 namespace velnor::layout {
 
-inline constexpr double kTwipsPerPixel = 15.0;
-
 int ToPixels(int twips, double scale);
 QRect ToPixels(const TwipRect& rect, double scale);
 QPoint ToPixels(int x, int y, double scale);

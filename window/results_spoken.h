@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "calc/form_fields.h"
+#include "window/control_table.h"
+
+namespace velnor::layout {
+
+// What a screen reader is told when a calculation ends: the boxes the user asked for, by the
+// captions beside them, with the values they show ("R1 150.48, R2 37.35"). The design's two shunts
+// take the same value, which is said once.
+inline std::string ResultsSpoken(Command command, const FormFields& fields) {
+  const auto said = [&fields](Box box) {
+    return std::string(CaptionBeside(box)) + ' ' + fields.read(box);
+  };
+  if (command == Command::SolveMine) {
+    return said(Box::Zin) + ", " + said(Box::Loss);
+  }
+  return said(Box::R1) + ", " + said(Box::R2);
+}
+
+}  // namespace velnor::layout
