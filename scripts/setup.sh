@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the calculator needs to build, test and run, when any is missing.
-# Extra package names may be given as arguments.
+# Extra package names may be given as arguments; after --only, just those.
 set -euo pipefail
 
 # Names that every current Debian release carries, so the same list serves Debian 12 and 13. Qt's
 # Wayland plugin lets the calculator open natively on a Wayland desktop.
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-wayland fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file "$@")
+  desktop-file-utils appstream dpkg-dev file)
+if [ "${1:-}" = --only ]; then
+  shift
+  packages=()
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

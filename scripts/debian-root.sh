@@ -1,0 +1,81 @@
+# Sourced by scripts that work in a fresh minimal Debian root of another release:
+#   source scripts/debian-root.sh; make_debian_root RELEASE CACHE
+# leaves the root in $rootfs, with /proc, /sys, /dev and apt's download folder mounted, and
+# `inside COMMAND...` to run a command in it with a clean environment; `mount_in TARGET ARGS...`
+# mounts more. Everything is unmounted and removed when the script exits.
+# Needs root on this machine (debootstrap, chroot, mounts). The root comes from the Debian archive
+# this machine's apt already uses, and is made anew every run; only the downloaded packages are
+# kept between runs (in CACHE), as apt checks each against the archive's signed index before it
+# installs it.
+
+make_debian_root() {
+  local release=$1 cache=$2
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "$(basename "$0"): run as root (it builds a Debian root with debootstrap)." >&2
+    exit 2
+  fi
+  if ! command -v debootstrap >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+  fi
+  # The archive this machine installs from, whatever its sources' format.
+  local mirror
+  mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
+    awk '$2 !~ /security|updates|backports/ { print $1; exit }')
+  if [ -z "$mirror" ]; then
+    echo "$(basename "$0"): found no Debian archive in this machine's apt sources." >&2
+    exit 2
+  fi
+
+  rootfs=$(mktemp -d /var/tmp/velnor-debian-"$release".XXXXXX)
+  chmod 0755 "$rootfs"  # the root's own /: everyone passes through it
+  mounts=()
+  trap remove_debian_root EXIT
+
+  echo "== Debian $release from $mirror"
+  mkdir -p "$cache/debootstrap" "$cache/apt"
+  debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$release" "$rootfs" "$mirror" \
+    >"$rootfs.log" 2>&1 || {
+    tail -n 20 "$rootfs.log" >&2
+    exit 1
+  }
+  rm -f "$rootfs.log"
+  mount_in /proc -t proc proc
+  mount_in /sys -t sysfs sysfs
+  mount_in /dev --bind /dev
+  mount_in /dev/pts --bind /dev/pts
+  mount_in /dev/shm -t tmpfs tmpfs
+  mount_in /var/cache/apt/archives --bind "$cache/apt"
+  cp /etc/resolv.conf "$rootfs/etc/resolv.conf" 2>/dev/null || true
+  # apt downloads as its own user, into the kept cache.
+  mkdir -p "$cache/apt/partial"
+  chroot "$rootfs" chown _apt:root /var/cache/apt/archives/partial
+}
+
+remove_debian_root() {
+  # Whatever ran inside the root, then the mounts, newest first.
+  local process i
+  for process in /proc/[0-9]*; do
+    if [ "$(readlink "$process/root" 2>/dev/null)" = "$rootfs" ]; then
+      kill -9 "${process#/proc/}" 2>/dev/null || true
+    fi
+  done
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null || true
+  done
+  if findmnt -rn -o TARGET | grep -q "^$rootfs"; then
+    echo "$(basename "$0"): $rootfs is still mounted; left in place." >&2
+  else
+    rm -rf --one-file-system "$rootfs"
+  fi
+}
+
+mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
+  mkdir -p "$rootfs$1"
+  mount "${@:2}" "$rootfs$1"
+  mounts+=("$rootfs$1")
+}
+
+inside() {
+  chroot "$rootfs" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 "$@"
+}
