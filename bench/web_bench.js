@@ -1,0 +1,114 @@
+// The browser edition's figures, in headless Chromium from Debian's packages:
+//   the site folder's size, whole and gzipped file by file (as a server sends it);
+//   from opening index.html from disk to the module compiled and the boxes usable;
+//   a click on a button to the boxes updated;
+//   Solve and SolveMine in WebAssembly, per run, beside the native build's own benchmark.
+//   node bench/web_bench.js <site folder> [native velnor_calc_bench]
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { execFileSync } = require('node:child_process');
+const { chromium } = require(path.join(__dirname, '../tests/web/node_modules/playwright-core'));
+
+const site = path.resolve(process.argv[2] || 'build-web/site');
+const nativeBench = process.argv[3];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+(async () => {
+  let raw = 0;
+  let gzipped = 0;
+  for (const file of fs.readdirSync(site)) {
+    const bytes = fs.readFileSync(path.join(site, file));
+    raw += bytes.length;
+    gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  console.log(`site folder: ${(raw / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped`);
+
+  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+    '--disable-sync', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
+  const url = `file://${path.join(site, 'index.html')}`;
+
+  // Opening from disk, beside a floor: a page with one deferred script that marks itself ready.
+  const floor = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'velnor-floor-'));
+  fs.writeFileSync(path.join(floor, 'index.html'),
+    '<!DOCTYPE html><html><head><script src="ready.js" defer></script></head><body></body></html>');
+  fs.writeFileSync(path.join(floor, 'ready.js'),
+    "document.documentElement.dataset.ready = 'true'; performance.mark('velnor-ready');");
+  for (const [name, opened] of [['the page', url], ['the floor', `file://${floor}/index.html`]]) {
+    const ready = [];
+    for (let i = 0; i < 21; i += 1) {
+      const page = await browser.newPage();
+      await page.goto(opened);
+      await page.waitForSelector('html[data-ready]');
+      ready.push(await page.evaluate(() => performance.getEntriesByName('velnor-ready')[0].startTime));
+      await page.close();
+    }
+    console.log(`${name} ready after opening from disk: ${median(ready).toFixed(1)} ms (median of 21)`);
+  }
+  fs.rmSync(floor, { recursive: true });
+
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  // Clicks in batches, since a page's clock is coarse: the median batch's time per click.
+  const clicks = await page.evaluate(() => {
+    const perClick = {};
+    for (const id of ['Solve', 'SolveMine']) {
+      const button = document.getElementById(id);
+      const batches = [];
+      for (let batch = 0; batch < 21; batch += 1) {
+        const start = performance.now();
+        for (let i = 0; i < 200; i += 1) {
+          button.click();
+        }
+        batches.push((performance.now() - start) / 200);
+      }
+      perClick[id] = batches.sort((a, b) => a - b)[10] * 1000;
+    }
+    return perClick;
+  });
+  for (const [id, microseconds] of Object.entries(clicks)) {
+    console.log(`a click on ${id} to the boxes updated: ${microseconds.toFixed(1)} µs (median batch)`);
+  }
+
+  // The calculations alone, on a module of their own with the initial texts, as natively.
+  const calculations = await page.evaluate(async () => {
+    const module = await VelnorModule();
+    const texts = ['3', '50', '300', '18', '300', '', ''];
+    texts.forEach((text, box) => module.ccall('velnor_set_box', null, ['number', 'string'], [box, text]));
+    const perRun = {};
+    for (const [name, command] of [['Solve', 0], ['SolveMine', 1]]) {
+      const batches = [];
+      for (let batch = 0; batch < 21; batch += 1) {
+        const start = performance.now();
+        for (let i = 0; i < 20000; i += 1) {
+          module._velnor_run(command);
+        }
+        batches.push(((performance.now() - start) / 20000) * 1e6);
+      }
+      perRun[name] = batches.sort((a, b) => a - b)[10];
+    }
+    return perRun;
+  });
+  await browser.close();
+
+  let native = {};
+  if (nativeBench) {
+    const out = path.join(require('node:os').tmpdir(), `velnor-bench-${process.pid}.json`);
+    execFileSync(nativeBench, ['--benchmark_filter=^(Solve|SolveMine)/initial$',
+      `--benchmark_out=${out}`, '--benchmark_out_format=json', '--benchmark_repetitions=5',
+      '--benchmark_report_aggregates_only=true'], { stdio: 'ignore' });
+    const report = JSON.parse(fs.readFileSync(out, 'utf8'));
+    fs.rmSync(out);
+    for (const entry of report.benchmarks.filter((b) => b.aggregate_name === 'median')) {
+      native[entry.run_name.split('/')[0]] = entry.real_time;
+    }
+  }
+  for (const [name, nanoseconds] of Object.entries(calculations)) {
+    const ratio = native[name] ? `, native ${native[name].toFixed(0)} ns, ratio ${(nanoseconds / native[name]).toFixed(2)}` : '';
+    console.log(`${name} in WebAssembly, initial texts: ${nanoseconds.toFixed(0)} ns per run${ratio}`);
+  }
+})();

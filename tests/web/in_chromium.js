@@ -1,0 +1,182 @@
+// The browser edition in Chromium, driven by Playwright: the checks every engine runs, opened from
+// disk and served, and what Chromium alone shows here: the service worker keeping the page working
+// offline, and the accessibility tree a screen reader reads.
+//   node in_chromium.js <site folder>
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+const { readState, checker, commonChecks, germanChecks } = require('./scenario');
+const { serveSite } = require('./site_server');
+const { needProgram, siteFolder } = require('./engine');
+
+const site = siteFolder(process.argv[2]);
+const executablePath = needProgram('/usr/bin/chromium', 'chromium');
+
+function driverFor(page) {
+  const keys = { ' ': 'Space' };
+  return {
+    open: async (url) => {
+      await page.goto(url);
+      await page.waitForSelector('html[data-ready]');
+    },
+    type: async (id, text) => {
+      await page.click(`#${id}`);
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(text);
+    },
+    click: (id) => page.click(`#${id}`),
+    press: (key, { shift = false } = {}) =>
+      page.keyboard.press(`${shift ? 'Shift+' : ''}${keys[key] || key}`),
+    state: () => page.evaluate(readState),
+  };
+}
+
+// The accessibility tree's nodes, as Chromium gives them to a screen reader.
+async function accessibleNodes(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes
+    .filter((node) => !node.ignored)
+    .map((node) => ({
+      role: node.role?.value,
+      name: node.name?.value,
+      description: node.description?.value,
+    }));
+}
+
+(async () => {
+  const { check, finish } = checker();
+  // As the machine's own Chromium starts for tests: nothing fetched in the background.
+  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+    '--disable-sync', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+  const browser = await chromium.launch({ executablePath, args, headless: true });
+  const server = await serveSite(site);
+  try {
+    const english = await browser.newContext({ locale: 'en-US' });
+    const page = await english.newPage();
+    const asked = [];
+    page.on('request', (request) => asked.push(request.url()));
+    const driver = driverFor(page);
+
+    const fileUrl = `file://${path.join(site, 'index.html')}`;
+    await commonChecks(check, driver, fileUrl, `file://${site}/`);
+    await commonChecks(check, driver, server.url, server.url);
+    await check('asks for nothing outside its folder, opened from disk or served', async () => {
+      for (const url of asked) {
+        assert.ok(url.startsWith(`file://${site}/`) || url.startsWith(server.url), url);
+      }
+      assert.deepEqual(server.missing, [], 'every file asked for is in the folder');
+    });
+
+    await check('tells a screen reader the names, roles and results', async () => {
+      await driver.open(server.url);
+      let nodes = await accessibleNodes(page);
+      const named = (role, name) => nodes.find((node) => node.role === role && node.name === name);
+      for (const name of ['System Impedance (Ohms)', 'Desired Attenuation (dB)',
+        'R2, series resistor', 'R1, input shunt resistor', 'R1, output shunt resistor',
+        'Loss in dB, level ratio', 'Input Z, input impedance']) {
+        assert.ok(named('textbox', name), `a text box named "${name}"`);
+      }
+      assert.equal(named('textbox', 'R2, series resistor').description,
+        'The resistor in series from input to output, in ohms.');
+      assert.ok(named('button', 'Solve for Exact Values'));
+      assert.ok(named('button', 'Solve for MY values of R1 and R2'));
+      assert.ok(named('image', 'Velnor Calculator banner'));
+      await driver.type('dB', '6');
+      await driver.click('Solve');
+      nodes = await accessibleNodes(page);
+      const status = nodes.find((node) => node.role === 'status');
+      assert.ok(status, 'a live region');
+      assert.ok(nodes.some((node) => node.name === 'R1 150.48, R2 37.35'),
+        'the live region holds the results');
+      await driver.type('Z0', 'fifty');
+      await driver.click('Solve');
+      nodes = await accessibleNodes(page);
+      assert.ok(named('alertdialog', 'Not a number'), 'the report is an alert dialog');
+    });
+
+    await check('served, keeps working offline after the first visit', async () => {
+      const context = await browser.newContext({ locale: 'en-US' });
+      const visit = await context.newPage();
+      await visit.goto(server.url);
+      await visit.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await context.setOffline(true);
+      await visit.reload();
+      await visit.waitForSelector('html[data-ready]');
+      await visit.fill('#dB', '6');
+      await visit.click('#Solve');
+      assert.equal(await visit.inputValue('#R2'), '37.35');
+      await context.close();
+    });
+
+    await check('fits a phone 360 px wide, every caption and number whole', async () => {
+      const phone = await browser.newContext({ locale: 'en-US', viewport: { width: 360, height: 740 },
+        deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      const small = driverFor(await phone.newPage());
+      await small.open(server.url);
+      await small.type('dB', '6');
+      await small.click('Solve');
+      const fits = await (await phone.pages())[0].evaluate(() => ({
+        pageWidth: document.documentElement.scrollWidth,
+        viewport: innerWidth,
+        cut: [...document.querySelectorAll('.caption, .command, input[data-box]')]
+          .filter((element) => element.scrollWidth > element.clientWidth + 1 ||
+            element.scrollHeight > element.clientHeight + 1 || element.matches('.cut'))
+          .map((element) => element.id),
+      }));
+      assert.ok(fits.pageWidth <= fits.viewport, `no sideways scrolling (${fits.pageWidth} px)`);
+      assert.deepEqual(fits.cut, [], 'nothing cut short');
+      await phone.close();
+    });
+
+    await check('shows a long number smaller, or cut before its exponent', async () => {
+      await driver.open(server.url);
+      await driver.type('Zin', '1737177927.22');
+      await driver.type('R2', '173717792763.22');
+      await driver.type('R1', '8.685889638065037e+17');
+      await driver.click('Z0');
+      const shown = await page.evaluate(() => Object.fromEntries(['R1', 'R2', 'Zin'].map((id) => {
+        const box = document.getElementById(id);
+        return [id, { cut: box.matches('.cut'), text: document.getElementById(`${id}-shown`).textContent,
+          title: box.title, value: box.value }];
+      })));
+      assert.equal(shown.Zin.text, '1737177927.22', 'Input Z whole, in a smaller font');
+      assert.match(shown.R2.text, /^17371[0-9]*\u2026$/, 'R2 from its start, with an ellipsis');
+      assert.match(shown.R1.text, /^8\.68[0-9]*…e\+17$/, 'R1 keeps its exponent');
+      assert.ok(shown.R1.title.startsWith('8.685889638065037e+17\n'), 'the title holds it whole');
+      assert.equal(shown.R1.value, '8.685889638065037e+17', 'the box itself keeps it whole');
+    });
+
+    // An old browser without WebAssembly, and a module that a filter blocks.
+    const hindrances = [
+      ['without WebAssembly', (context) => context.addInitScript(() => delete globalThis.WebAssembly)],
+      ['whose module is blocked', (context) => context.route('**/velnor-module.js', (route) => route.abort())],
+    ];
+    for (const [name, hinder] of hindrances) {
+      await check(`says so in plain words in a browser ${name}`, async () => {
+        const context = await browser.newContext({ locale: 'en-US' });
+        await hinder(context);
+        const visit = await context.newPage();
+        await visit.goto(server.url);
+        await visit.waitForSelector('#Unavailable:not([hidden])');
+        assert.match(await visit.textContent('#Unavailable'), /needs WebAssembly/);
+        assert.equal(await visit.isDisabled('#Solve'), true);
+        assert.equal(await visit.isVisible('#R1'), true, 'the page is never blank');
+        await context.close();
+      });
+    }
+
+    const german = await browser.newContext({ locale: 'de-DE' });
+    await germanChecks(check, driverFor(await german.newPage()), server.url);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  finish();
+})().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});

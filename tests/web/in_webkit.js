@@ -1,0 +1,160 @@
+// The browser edition in WebKit, Safari's engine: WebKitGTK's MiniBrowser under WebKitWebDriver,
+// driven by selenium-webdriver, in an X server of its own. The checks every engine runs, opened
+// from disk and served, in an English and a German browser.
+//   node in_webkit.js <site folder>
+'use strict';
+
+const fs = require('node:fs');
+const net = require('node:net');
+const path = require('node:path');
+const os = require('node:os');
+const { spawn, spawnSync } = require('node:child_process');
+const { Builder, By, Capabilities, Key, until } = require('selenium-webdriver');
+const { readState, checker, commonChecks, germanChecks } = require('./scenario');
+const { serveSite } = require('./site_server');
+const { needProgram, siteFolder } = require('./engine');
+
+const site = siteFolder(process.argv[2]);
+const webDriver = needProgram('/usr/bin/WebKitWebDriver', 'webkit2gtk-driver');
+const xvfb = needProgram('/usr/bin/Xvfb', 'xvfb');
+// MiniBrowser sits in WebKitGTK's own folder, named by the machine's architecture.
+const miniBrowser = needProgram(
+  ['/usr/lib', '/usr/libexec']
+    .flatMap((top) => (fs.existsSync(top) ? fs.readdirSync(top).map((d) => path.join(top, d)) : []))
+    .flatMap((dir) => [path.join(dir, 'MiniBrowser'),
+      ...['webkit2gtk-4.1', 'webkit2gtk-4.0', 'webkitgtk-6.0'].map((v) => path.join(dir, v, 'MiniBrowser'))])
+    .find((file) => fs.existsSync(file)) || 'MiniBrowser',
+  'webkit2gtk-driver',
+);
+
+// An X server on a free display; resolves once it says which.
+function startX() {
+  return new Promise((resolve, reject) => {
+    const server = spawn(xvfb, ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
+      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    server.stdio[3].once('data', (data) => resolve({ display: `:${String(data).trim()}`, server }));
+    server.once('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+  });
+}
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Resolves once something listens on `port`.
+async function listening(port, process) {
+  for (;;) {
+    if (process.exitCode !== null) {
+      throw new Error(`WebKitWebDriver ended (${process.exitCode})`);
+    }
+    const open = await new Promise((resolve) => {
+      const socket = net.connect(port, '127.0.0.1', () => {
+        socket.end();
+        resolve(true);
+      });
+      socket.once('error', () => resolve(false));
+    });
+    if (open) {
+      return;
+    }
+    await new Promise((resolve) => setImmediate(resolve));
+  }
+}
+
+// WebKitGTK takes its language from the process's locale, which must exist: made here, into a
+// folder of the test's own, from Debian's locale sources (the locales package).
+function localeFolder(locale) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'velnor-locale-'));
+  const [name, charset] = locale.split('.');
+  const made = spawnSync('localedef', ['-i', name, '-f', charset, path.join(folder, locale)]);
+  if (made.status !== 0 && !fs.existsSync(path.join(folder, locale))) {
+    console.log(`cannot make the locale ${locale}: ${made.stderr}; scripts/web.sh installs locales`);
+    process.exit(1);
+  }
+  return folder;
+}
+
+// A WebKitWebDriver, and a MiniBrowser under it, in the locale `locale`.
+async function launch(display, locale) {
+  const port = await freePort();
+  const locales = localeFolder(locale);
+  const driverProcess = spawn(webDriver, [`--port=${port}`], {
+    stdio: 'ignore',
+    env: { ...process.env, DISPLAY: display, GDK_BACKEND: 'x11', LOCPATH: locales, LC_ALL: locale,
+      LANGUAGE: '' },
+  });
+  await listening(port, driverProcess);
+  const capabilities = new Capabilities();
+  capabilities.set('browserName', 'MiniBrowser');
+  capabilities.set('webkitgtk:browserOptions', { binary: miniBrowser, args: ['--automation'] });
+  const session = await new Builder()
+    .usingServer(`http://127.0.0.1:${port}`)
+    .withCapabilities(capabilities)
+    .build();
+  return {
+    session,
+    quit: async () => {
+      await session.quit().catch(() => {});
+      driverProcess.kill();
+      fs.rmSync(locales, { recursive: true, force: true });
+    },
+  };
+}
+
+function driverFor(session) {
+  const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, ' ': Key.SPACE };
+  return {
+    open: async (url) => {
+      await session.get(url);
+      await session.wait(until.elementLocated(By.css('html[data-ready]')), 10000);
+    },
+    type: async (id, text) => {
+      const box = await session.findElement(By.id(id));
+      await box.click();
+      await session.actions().keyDown(Key.CONTROL).sendKeys('a').keyUp(Key.CONTROL).perform();
+      await session.actions().sendKeys(text).perform();
+    },
+    click: async (id) => (await session.findElement(By.id(id))).click(),
+    press: async (key, { shift = false } = {}) => {
+      let actions = session.actions();
+      if (shift) {
+        actions = actions.keyDown(Key.SHIFT);
+      }
+      actions = actions.sendKeys(keys[key] || key);
+      if (shift) {
+        actions = actions.keyUp(Key.SHIFT);
+      }
+      await actions.perform();
+    },
+    state: () => session.executeScript(`return ${readState}`),
+  };
+}
+
+(async () => {
+  const { check, finish } = checker();
+  const x = await startX();
+  const server = await serveSite(site);
+  let browser = null;
+  try {
+    browser = await launch(x.display, 'en_US.UTF-8');
+    const driver = driverFor(browser.session);
+    await commonChecks(check, driver, `file://${path.join(site, 'index.html')}`, `file://${site}/`);
+    await commonChecks(check, driver, server.url, server.url);
+    await browser.quit();
+    browser = await launch(x.display, 'de_DE.UTF-8');
+    await germanChecks(check, driverFor(browser.session), server.url);
+  } finally {
+    await browser?.quit();
+    await server.close();
+    x.server.kill();
+  }
+  finish();
+})().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});

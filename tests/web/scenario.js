@@ -1,0 +1,179 @@
+// What every engine's test does with the browser edition, through a small driver that each engine
+// provides: real typing, clicks and keys, and a look at the page's state after each step.
+//
+// driver: { open(url), type(id, text), click(id), press(key, { shift }), state() }
+'use strict';
+
+const assert = require('node:assert/strict');
+
+// The page's state as a user and a screen reader meet it.
+const readState = `(() => {
+  const report = document.getElementById('Report');
+  const focused = document.activeElement;
+  return {
+    values: Object.fromEntries(
+      [...document.querySelectorAll('input[data-box]')].map((box) => [box.id, box.value])),
+    focused: focused ? focused.id : '',
+    selected: focused && focused.matches('input')
+      ? [focused.selectionStart, focused.selectionEnd, focused.value.length] : null,
+    reportOpen: report.open,
+    reportRole: report.getAttribute('role'),
+    headline: document.getElementById('ReportHeadline').textContent,
+    detail: document.getElementById('ReportDetail').textContent,
+    results: document.getElementById('Results').textContent,
+    resources: performance.getEntriesByType('resource').map((entry) => entry.name),
+  };
+})()`;
+
+// The seed's designs and analyses: the boxes to type into, the button, the boxes' texts after.
+const calculations = [
+  ['the default design, 3 dB in 50 ohms', 'Solve', { Z0: '50', dB: '3' },
+    { R1: '292.4', R2: '17.61', R3: '292.4' }, 'R1 292.4, R2 17.61'],
+  ['a 6 dB pad in 50 ohms', 'Solve', { Z0: '50', dB: '6' },
+    { R1: '150.48', R2: '37.35', R3: '150.48' }, 'R1 150.48, R2 37.35'],
+  ['a 20 dB pad in 75 ohms', 'Solve', { Z0: '75', dB: '20' },
+    { R1: '91.67', R2: '371.25', R3: '91.67' }, 'R1 91.67, R2 371.25'],
+  ['the default resistors analysed', 'SolveMine', { Z0: '50', R1: '300', R2: '18', R3: '300' },
+    { Zin: '50.59', Loss: '-3.05' }, 'Input Z 50.59, Loss in dB -3.05'],
+  ['standard values in engineering notation', 'SolveMine',
+    { Z0: '600', R1: '4k7', R2: '100', R3: '4k7' },
+    { Zin: '557.15', Loss: '-1.5' }, 'Input Z 557.15, Loss in dB -1.5'],
+];
+
+// Failures, as the desktop reports them: the report's words, the box the focus goes to after it,
+// and what the boxes then hold (a failed calculation keeps what it had written).
+const failures = [
+  ['letters in dB', 'Solve', { dB: 'three' }, 'Not a number', 'dB',
+    '\u201cthree\u201d in Desired Attenuation (dB) is not a number. Type a number alone in ' +
+      'Desired Attenuation (dB), such as 3, with no unit.',
+    { dB: 'three' }, 'Enter'],
+  ['a unit in Z0 after the limit applied', 'Solve', { dB: '50', Z0: '50 ohm' }, 'Not a number',
+    'Z0',
+    '\u201c50 ohm\u201d in System Impedance (Ohms) is not a number. Type a number alone in ' +
+      'System Impedance (Ohms), such as 50, with no unit.',
+    { dB: '40' }, 'Escape'],
+  ['letters in the input shunt', 'SolveMine', { R1: 'abc' }, 'Division by zero', 'R1',
+    'R1 on the input side holds \u201cabc\u201d, which is not a number and counts as 0 \u03a9, ' +
+      'and shorts the input, so no signal passes and there is no level ratio. Change R1 on the ' +
+      'input side.',
+    { Zin: '0' }, 'Enter'],
+];
+
+// The desktop's tab order, control by control.
+const tabOrder = ['Solve', 'R2', 'R1', 'R3', 'Z0', 'Loss', 'Zin', 'dB', 'SolveMine'];
+
+async function typeAll(driver, texts) {
+  for (const [id, text] of Object.entries(texts)) {
+    await driver.type(id, text);
+  }
+}
+
+// Runs `steps` (an async function) as one named check; collects the outcome.
+function checker() {
+  const failed = [];
+  const check = async (name, steps) => {
+    try {
+      await steps();
+      console.log(`ok - ${name}`);
+    } catch (error) {
+      failed.push(name);
+      console.log(`not ok - ${name}\n${String(error.stack || error).replace(/^/gm, '    ')}`);
+    }
+  };
+  const finish = () => {
+    if (failed.length > 0) {
+      console.log(`${failed.length} failed: ${failed.join('; ')}`);
+      process.exitCode = 1;
+    }
+  };
+  return { check, finish };
+}
+
+// The checks every engine runs on the page at `url` (an English browser).
+async function commonChecks(check, driver, url, siteUrl) {
+  for (const [name, button, typed, expected, spoken] of calculations) {
+    await check(`calculates ${name}`, async () => {
+      await driver.open(url);
+      await typeAll(driver, typed);
+      await driver.click(button);
+      const state = await driver.state();
+      for (const [id, text] of Object.entries(expected)) {
+        assert.equal(state.values[id], text, `${id}`);
+      }
+      assert.equal(state.results, spoken, 'the words for a screen reader');
+      assert.equal(state.reportOpen, false);
+    });
+  }
+  for (const [name, button, typed, headline, box, detail, after, key] of failures) {
+    await check(`reports ${name}, then leads to ${box} (${key})`, async () => {
+      await driver.open(url);
+      await typeAll(driver, typed);
+      await driver.click(button);
+      let state = await driver.state();
+      assert.equal(state.reportOpen, true, 'the report is open');
+      assert.equal(state.reportRole, 'alertdialog');
+      assert.equal(state.headline, headline);
+      assert.equal(state.detail, detail);
+      assert.equal(state.focused, 'ReportOK', 'OK has the focus');
+      await driver.press(key);
+      state = await driver.state();
+      assert.equal(state.reportOpen, false, 'the report closed');
+      assert.equal(state.focused, box, 'the focus is on the box to change');
+      const [start, end, length] = state.selected;
+      assert.deepEqual([start, end], [0, length], 'its whole text selected');
+      for (const [id, text] of Object.entries(after)) {
+        assert.equal(state.values[id], text, `${id} after the failure`);
+      }
+    });
+  }
+  await check('the Tab key visits the controls in the desktop order', async () => {
+    await driver.open(url);
+    const visited = [];
+    for (let i = 0; i < tabOrder.length; i += 1) {
+      await driver.press('Tab');
+      visited.push((await driver.state()).focused);
+    }
+    assert.deepEqual(visited, tabOrder);
+  });
+  await check('Enter and Space on a focused button press it', async () => {
+    await driver.open(url);
+    await driver.type('dB', '6');
+    await driver.press('Tab');  // to SolveMine, the last control
+    await driver.press('Enter');
+    assert.equal((await driver.state()).values.Zin, '50.59');
+    await driver.click('R2');
+    await driver.press('Tab', { shift: true });  // back to Solve, the first
+    await driver.press(' ');
+    assert.equal((await driver.state()).values.R2, '37.35');
+  });
+  await check('loads nothing from outside its folder', async () => {
+    await driver.open(url);
+    await driver.click('Solve');
+    const { resources } = await driver.state();
+    // (Resource timing leaves out files read from disk.)
+    assert.ok(resources.length > 0 || !siteUrl.startsWith('http'), 'the page loaded its files');
+    for (const resource of resources) {
+      assert.ok(resource.startsWith(siteUrl), `${resource} is in ${siteUrl}`);
+    }
+  });
+}
+
+// The checks for a browser whose language writes a decimal comma.
+async function germanChecks(check, driver, url) {
+  await check('a German browser reads and writes a decimal comma', async () => {
+    await driver.open(url);
+    await typeAll(driver, { Z0: '50', dB: '6' });
+    await driver.click('Solve');
+    let state = await driver.state();
+    assert.equal(state.values.R1, '150,48');
+    assert.equal(state.values.R2, '37,35');
+    assert.equal(state.results, 'R1 150,48, R2 37,35');
+    await typeAll(driver, { R1: '2,2k', R2: '18,5', R3: '2,2k' });
+    await driver.click('SolveMine');
+    state = await driver.state();
+    assert.equal(state.values.Zin, '65,39');
+    assert.equal(state.values.Loss, '-2,79');
+  });
+}
+
+module.exports = { readState, checker, commonChecks, germanChecks };

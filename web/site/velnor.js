@@ -1,0 +1,198 @@
+// The calculator's page: passes the boxes' texts to the calculations (compiled to WebAssembly),
+// shows what they wrote, tells a screen reader the results, and reports a failure in a modal
+// report that leads back to the box to change.
+'use strict';
+
+(() => {
+  // The module compiles off the main thread while the page sets itself up.
+  const loading =
+    typeof WebAssembly === 'object' && typeof VelnorModule === 'function'
+      ? VelnorModule()
+      : Promise.reject(new Error('no WebAssembly'));
+  const byId = (id) => document.getElementById(id);
+  const boxes = [];
+  for (const box of document.querySelectorAll('input[data-box]')) {
+    boxes[Number(box.dataset.box)] = box;
+  }
+  const buttons = document.querySelectorAll('button[data-command]');
+  const report = byId('Report');
+  const results = byId('Results');
+
+  // The decimal mark of the browser's language, as the desktop follows the locale: the boxes are
+  // read and written with it.
+  const decimalMark = (() => {
+    try {
+      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      return parts.some((part) => part.type === 'decimal' && part.value === ',') ? ',' : '.';
+    } catch {
+      return '.';
+    }
+  })();
+
+  // -- Showing a long number: never cut into another -------------------------------------------
+
+  const measure = document.createElement('canvas').getContext('2d');
+  const textWidth = (text, style, pixels) => {
+    measure.font = `${style.fontStyle} ${style.fontWeight} ${pixels}px ${style.fontFamily}`;
+    return measure.measureText(text).width;
+  };
+  // Below this a digit is no longer read at a glance.
+  const smallestLegiblePixels = 9;
+
+  // Where the exponent of a number written as "8.685889638065037e+17" begins; the text's length
+  // where it has none.
+  const exponentAt = (text) => {
+    const match = /[eE][+-]?[0-9]+$/.exec(text);
+    return match && match.index > 0 ? match.index : text.length;
+  };
+
+  // Shows the box's text whole, in a smaller font where it must, down to a legible size; past
+  // that from its start with an ellipsis, keeping an exponent, so 8.685889638065037e+17 shows as
+  // "8.68…e+17", never as a number near 8. The title then holds the whole text.
+  const fit = (box) => {
+    const shown = byId(`${box.id}-shown`);
+    const about = byId(`${box.id}-about`).textContent;
+    const style = getComputedStyle(box);
+    const pixels = parseFloat(style.fontSize);
+    const room =
+      box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 1;
+    const text = box.value;
+    if (textWidth(text, style, pixels) <= room) {
+      box.classList.remove('cut');
+      box.title = about;
+      return;
+    }
+    box.title = `${text}\n${about}`;
+    box.classList.add('cut');
+    const smallest = Math.min(pixels, smallestLegiblePixels);
+    for (let size = pixels - 0.5; size >= smallest; size -= 0.5) {
+      if (textWidth(text, style, size) <= room) {
+        shown.style.fontSize = `${size}px`;
+        shown.textContent = text;
+        return;
+      }
+    }
+    shown.style.fontSize = `${smallest}px`;
+    const exponent = text.slice(exponentAt(text));
+    const digits = text.slice(0, text.length - exponent.length);
+    let kept = digits.length;
+    while (kept > 1 && textWidth(`${digits.slice(0, kept)}…${exponent}`, style, smallest) > room) {
+      kept -= 1;
+    }
+    shown.textContent = `${digits.slice(0, kept)}…${exponent}`;
+  };
+
+  // Where the browser's font runs wider than the window's, every caption and button text is made
+  // smaller alike, so each stays whole.
+  const fitCaptions = () => {
+    const root = document.documentElement.style;
+    root.setProperty('--f', '1');
+    let factor = 1;
+    for (const element of document.querySelectorAll('.caption, .command')) {
+      factor = Math.min(
+        factor,
+        element.clientWidth / Math.max(element.scrollWidth, 1),
+        element.clientHeight / Math.max(element.scrollHeight, 1),
+      );
+    }
+    if (factor < 1) {
+      root.setProperty('--f', String(Math.floor(factor * 100) / 100));
+    }
+    boxes.forEach(fit);
+  };
+
+  // -- The calculations ------------------------------------------------------------------------
+
+  let calculator = null;
+
+  const unavailable = () => {
+    byId('Unavailable').hidden = false;
+    for (const button of buttons) {
+      button.disabled = true;
+    }
+  };
+
+  const announce = (words) => {
+    // A new node each time, so the same results said twice are heard twice.
+    const said = document.createElement('p');
+    said.textContent = words;
+    results.replaceChildren(said);
+  };
+
+  let boxToChange = null;
+  const showReport = (headline, detail, box) => {
+    byId('ReportHeadline').textContent = headline;
+    byId('ReportDetail').textContent = detail;
+    boxToChange = box;
+    report.showModal();
+    byId('ReportOK').focus();
+  };
+  // Closed by OK (Enter, Space or a click) or by Escape, the report leads straight to the box to
+  // change, its text ready to be retyped.
+  const closeReport = () => {
+    report.close();
+    if (boxToChange) {
+      boxToChange.focus();
+      boxToChange.select();
+      boxToChange = null;
+    }
+  };
+  byId('ReportOK').addEventListener('click', closeReport);
+  report.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    closeReport();
+  });
+
+  const run = (command) => {
+    if (!calculator) {
+      return;
+    }
+    boxes.forEach((box, index) => calculator.setBox(index, box.value));
+    const ended = calculator.run(command);
+    // What the calculation wrote, also where it failed later on.
+    boxes.forEach((box, index) => {
+      const text = calculator.box(index);
+      if (text !== box.value) {
+        box.value = text;
+        fit(box);
+      }
+    });
+    if (ended) {
+      announce(calculator.spoken());
+    } else {
+      const index = calculator.boxToChange();
+      showReport(calculator.headline(), calculator.detail(), index >= 0 ? boxes[index] : null);
+    }
+  };
+
+  for (const button of buttons) {
+    button.addEventListener('click', () => run(Number(button.dataset.command)));
+  }
+  for (const box of boxes) {
+    box.addEventListener('input', () => fit(box));
+    box.addEventListener('blur', () => fit(box));
+  }
+  addEventListener('resize', fitCaptions);
+  document.fonts?.ready.then(fitCaptions);
+  fitCaptions();
+
+  loading.then((module) => {
+    calculator = {
+      setBox: module.cwrap('velnor_set_box', null, ['number', 'string']),
+      box: module.cwrap('velnor_box', 'string', ['number']),
+      run: module.cwrap('velnor_run', 'number', ['number']),
+      spoken: module.cwrap('velnor_spoken', 'string', []),
+      headline: module.cwrap('velnor_headline', 'string', []),
+      detail: module.cwrap('velnor_detail', 'string', []),
+      boxToChange: module.cwrap('velnor_box_to_change', 'number', []),
+    };
+    module.ccall('velnor_set_decimal_mark', null, ['number'], [decimalMark.charCodeAt(0)]);
+    document.documentElement.dataset.ready = 'true';
+    performance.mark('velnor-ready');
+  }, unavailable);
+
+  // Served over http(s), the page keeps working offline after its first visit.
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
+})();
