@@ -72,6 +72,50 @@ std::string About(const Control& row) {
   return std::string(row.name) + "-about";
 }
 
+// The banner as the window draws it, drawn in the page itself (an SVG image would be a document of
+// its own to lay out before the page is ready); velnor.css colours it for light and dark.
+void WriteBanner(std::ostream& svg, const Control& row) {
+  using namespace velnor::banner;
+  const auto rect = [&svg](const Rect& at) {
+    svg << "x=\"" << at.left << "\" y=\"" << at.top << "\" width=\"" << at.width << "\" height=\""
+        << at.height << "\"";
+  };
+  const auto line = [&svg](Point from, Point to) {
+    svg << "  <line x1=\"" << from.x << "\" y1=\"" << from.y << "\" x2=\"" << to.x << "\" y2=\""
+        << to.y << "\"/>\n";
+  };
+  const auto text = [&svg](const Text& shown, std::string_view kind) {
+    svg << "  <text class=\"" << kind << "\" x=\"" << shown.rect.left << "\" y=\""
+        << shown.rect.top + shown.rect.height / 2 << "\" font-size=\"" << shown.pixelSize << "\">"
+        << Escaped(shown.text) << "</text>\n";
+  };
+  svg << "      <svg id=\"" << Escaped(row.name) << "\" class=\"banner\" role=\"img\" aria-label=\""
+      << Escaped(row.spokenName) << "\" aria-describedby=\"" << About(row) << "\" viewBox=\"0 0 "
+      << kBannerWidth << ' ' << kBannerHeight << "\">\n  <rect class=\"frame\" ";
+  rect(kFrame);
+  svg << " rx=\"" << kFrameRadius << "\"/>\n<g stroke-width=\"" << kInkWidth << "\">\n";
+  line(kConductor[0], kConductor[1]);
+  for (const Point& terminal : kConductor) {
+    svg << "  <circle cx=\"" << terminal.x << "\" cy=\"" << terminal.y << "\" r=\""
+        << kTerminalRadius << "\"/>\n";
+  }
+  for (double x : kShuntsAt) {
+    line({x, kConductor[0].y}, {x, kGroundY});
+    for (const Bar& bar : kGroundBars) {
+      line({x - bar.halfWidth, kGroundY + bar.below}, {x + bar.halfWidth, kGroundY + bar.below});
+    }
+  }
+  for (const Rect& body : {ShuntBody(kShuntsAt[0]), ShuntBody(kShuntsAt[1]), kSeriesBody}) {
+    svg << "  <rect class=\"body\" ";
+    rect(body);
+    svg << "/>\n";
+  }
+  svg << "</g>\n";
+  text(kTitle, "title");
+  text(kSubtitle, "subtitle");
+  svg << "      </svg>\n";
+}
+
 void WriteControl(std::ostream& page, const Control& row) {
   const std::string name = Escaped(row.name);
   switch (row.kind) {
@@ -105,8 +149,7 @@ void WriteControl(std::ostream& page, const Control& row) {
       }
       return;
     case ControlKind::Picture:
-      page << "      <img id=\"" << name << "\" class=\"banner\" src=\"banner.svg\" alt=\""
-           << Escaped(row.spokenName) << "\" aria-describedby=\"" << About(row) << "\">\n";
+      WriteBanner(page, row);
       break;
   }
   page << "      <span id=\"" << About(row) << "\" hidden>" << Escaped(row.description)
@@ -185,59 +228,6 @@ void WriteLayout(std::ostream& style) {
   }
 }
 
-// The banner as the window draws it, in the browser's colours for light and dark.
-void WriteBanner(std::ostream& svg) {
-  using namespace velnor::banner;
-  const auto rect = [&svg](const Rect& at) {
-    svg << "x=\"" << at.left << "\" y=\"" << at.top << "\" width=\"" << at.width << "\" height=\""
-        << at.height << "\"";
-  };
-  const auto line = [&svg](Point from, Point to) {
-    svg << "  <line x1=\"" << from.x << "\" y1=\"" << from.y << "\" x2=\"" << to.x << "\" y2=\""
-        << to.y << "\"/>\n";
-  };
-  const auto text = [&svg](const Text& shown, std::string_view kind) {
-    svg << "  <text class=\"" << kind << "\" x=\"" << shown.rect.left << "\" y=\""
-        << shown.rect.top + shown.rect.height / 2 << "\" font-size=\"" << shown.pixelSize << "\">"
-        << Escaped(shown.text) << "</text>\n";
-  };
-  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << kBannerWidth << ' '
-      << kBannerHeight << R"(">
-  <style>
-    svg { color-scheme: light dark; }
-    .frame { fill: Canvas; stroke: GrayText; stroke-width: 1; }
-    g { stroke: CanvasText; fill: none; stroke-linecap: round; stroke-linejoin: round; }
-    .body { fill: Canvas; }
-    text { font-family: system-ui, sans-serif; dominant-baseline: central; }
-    .title { fill: CanvasText; }
-    .subtitle { fill: #595959; }
-    @media (prefers-color-scheme: dark) { .subtitle { fill: #b3b3b3; } }
-  </style>
-  <rect class="frame" )";
-  rect(kFrame);
-  svg << " rx=\"" << kFrameRadius << "\"/>\n<g stroke-width=\"" << kInkWidth << "\">\n";
-  line(kConductor[0], kConductor[1]);
-  for (const Point& terminal : kConductor) {
-    svg << "  <circle cx=\"" << terminal.x << "\" cy=\"" << terminal.y << "\" r=\""
-        << kTerminalRadius << "\"/>\n";
-  }
-  for (double x : kShuntsAt) {
-    line({x, kConductor[0].y}, {x, kGroundY});
-    for (const Bar& bar : kGroundBars) {
-      line({x - bar.halfWidth, kGroundY + bar.below}, {x + bar.halfWidth, kGroundY + bar.below});
-    }
-  }
-  for (const Rect& body : {ShuntBody(kShuntsAt[0]), ShuntBody(kShuntsAt[1]), kSeriesBody}) {
-    svg << "  <rect class=\"body\" ";
-    rect(body);
-    svg << "/>\n";
-  }
-  svg << "</g>\n";
-  text(kTitle, "title");
-  text(kSubtitle, "subtitle");
-  svg << "</svg>\n";
-}
-
 void WriteManifest(std::ostream& manifest) {
   manifest << R"({
   "name": ")"
@@ -276,8 +266,7 @@ int main(int argc, char** argv) {
   const bool written =
       Write(site + "/index.html", [](std::ostream& out) { WritePage(out, version); }) &&
       Write(site + "/velnor-layout.css", WriteLayout) &&
-      Write(site + "/manifest.webmanifest", WriteManifest) &&
-      Write(site + "/banner.svg", WriteBanner);
+      Write(site + "/manifest.webmanifest", WriteManifest);
   if (!written) {
     std::cerr << "page_writer: cannot write into " << site << "\n";
     return 1;

@@ -19,15 +19,16 @@
   const results = byId('Results');
 
   // The decimal mark of the browser's language, as the desktop follows the locale: the boxes are
-  // read and written with it.
-  const decimalMark = (() => {
+  // read and written with it. Asked for at the first calculation, since a page's first Intl call
+  // takes milliseconds that opening the page need not wait for.
+  const markOfLanguage = () => {
     try {
       const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
       return parts.some((part) => part.type === 'decimal' && part.value === ',') ? ',' : '.';
     } catch {
       return '.';
     }
-  })();
+  };
 
   // -- Showing a long number: never cut into another -------------------------------------------
 
@@ -147,6 +148,10 @@
     if (!calculator) {
       return;
     }
+    if (!calculator.markSet) {
+      calculator.setMark(markOfLanguage().charCodeAt(0));
+      calculator.markSet = true;
+    }
     boxes.forEach((box, index) => calculator.setBox(index, box.value));
     const ended = calculator.run(command);
     // What the calculation wrote, also where it failed later on.
@@ -185,8 +190,9 @@
       headline: module.cwrap('velnor_headline', 'string', []),
       detail: module.cwrap('velnor_detail', 'string', []),
       boxToChange: module.cwrap('velnor_box_to_change', 'number', []),
+      setMark: module.cwrap('velnor_set_decimal_mark', null, ['number']),
+      markSet: false,
     };
-    module.ccall('velnor_set_decimal_mark', null, ['number'], [decimalMark.charCodeAt(0)]);
     document.documentElement.dataset.ready = 'true';
     performance.mark('velnor-ready');
   }, unavailable);
