@@ -17,6 +17,10 @@ namespace {
 
 using namespace velnor::layout;
 
+// What the page is, for search engines and for the installed web app.
+constexpr std::string_view kSummary =
+    "Designs and analyses the resistive pi-network attenuator, exactly.";
+
 std::string Escaped(std::string_view text) {
   std::string out;
   for (char c : text) {
@@ -164,9 +168,10 @@ void WritePage(std::ostream& page, std::string_view version) {
   <meta name="viewport" content="width=device-width, initial-scale=1">
   <meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
   <meta name="color-scheme" content="light dark">
-  <meta name="description" content="Designs and analyses the resistive pi-network attenuator, exactly.">
-  <meta name="generator" content="Velnor Calculator )"
-       << Escaped(version) << R"(">
+  <meta name="description" content=")"
+       << Escaped(kSummary) << R"(">
+  <meta name="generator" content=")"
+       << Escaped(kCaption) << ' ' << Escaped(version) << R"(">
   <title>)"
        << Escaped(kCaption) << R"(</title>
   <link rel="manifest" href="manifest.webmanifest">
@@ -234,7 +239,8 @@ void WriteManifest(std::ostream& manifest) {
            << kCaption << R"(",
   "short_name": ")"
            << kWindowName << R"(",
-  "description": "Designs and analyses the resistive pi-network attenuator, exactly.",
+  "description": ")"
+           << kSummary << R"(",
   "start_url": "./index.html",
   "scope": "./",
   "display": "standalone",
