@@ -5,9 +5,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const path = require('node:path');
 const { chromium } = require('playwright-core');
-const { readState, checker, commonChecks, germanChecks } = require('./scenario');
+const { readState, runEngine, commonChecks, germanChecks } = require('./scenario');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
@@ -47,8 +46,7 @@ async function accessibleNodes(page) {
     }));
 }
 
-(async () => {
-  const { check, finish } = checker();
+runEngine(async (check) => {
   // As the machine's own Chromium starts for tests: nothing fetched in the background.
   const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
     '--disable-sync', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
@@ -61,9 +59,7 @@ async function accessibleNodes(page) {
     page.on('request', (request) => asked.push(request.url()));
     const driver = driverFor(page);
 
-    const fileUrl = `file://${path.join(site, 'index.html')}`;
-    await commonChecks(check, driver, fileUrl, `file://${site}/`);
-    await commonChecks(check, driver, server.url, server.url);
+    await commonChecks(check, driver, site, server.url);
     await check('asks for nothing outside its folder, opened from disk or served', async () => {
       for (const url of asked) {
         assert.ok(url.startsWith(`file://${site}/`) || url.startsWith(server.url), url);
@@ -175,8 +171,4 @@ async function accessibleNodes(page) {
     await browser.close();
     await server.close();
   }
-  finish();
-})().catch((error) => {
-  console.error(error);
-  process.exitCode = 1;
 });

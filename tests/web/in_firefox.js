@@ -3,9 +3,8 @@
 //   node in_firefox.js <site folder>
 'use strict';
 
-const path = require('node:path');
 const puppeteer = require('puppeteer-core');
-const { readState, checker, commonChecks, germanChecks } = require('./scenario');
+const { readState, runEngine, commonChecks, germanChecks } = require('./scenario');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
@@ -55,14 +54,12 @@ function driverFor(page) {
   };
 }
 
-(async () => {
-  const { check, finish } = checker();
+runEngine(async (check) => {
   const server = await serveSite(site);
   let browser = await launch('en-US');
   try {
     const driver = driverFor(await browser.newPage());
-    await commonChecks(check, driver, `file://${path.join(site, 'index.html')}`, `file://${site}/`);
-    await commonChecks(check, driver, server.url, server.url);
+    await commonChecks(check, driver, site, server.url);
     await browser.close();
     browser = await launch('de-DE');
     await germanChecks(check, driverFor(await browser.newPage()), server.url);
@@ -70,8 +67,4 @@ function driverFor(page) {
     await browser.close();
     await server.close();
   }
-  finish();
-})().catch((error) => {
-  console.error(error);
-  process.exitCode = 1;
 });

@@ -10,7 +10,7 @@ const path = require('node:path');
 const os = require('node:os');
 const { spawn, spawnSync } = require('node:child_process');
 const { Builder, By, Capabilities, Key, until } = require('selenium-webdriver');
-const { readState, checker, commonChecks, germanChecks } = require('./scenario');
+const { readState, runEngine, commonChecks, germanChecks } = require('./scenario');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
@@ -19,11 +19,9 @@ const webDriver = needProgram('/usr/bin/WebKitWebDriver', 'webkit2gtk-driver');
 const xvfb = needProgram('/usr/bin/Xvfb', 'xvfb');
 // MiniBrowser sits in WebKitGTK's own folder, named by the machine's architecture.
 const miniBrowser = needProgram(
-  ['/usr/lib', '/usr/libexec']
-    .flatMap((top) => (fs.existsSync(top) ? fs.readdirSync(top).map((d) => path.join(top, d)) : []))
-    .flatMap((dir) => [path.join(dir, 'MiniBrowser'),
-      ...['webkit2gtk-4.1', 'webkit2gtk-4.0', 'webkitgtk-6.0'].map((v) => path.join(dir, v, 'MiniBrowser'))])
-    .find((file) => fs.existsSync(file)) || 'MiniBrowser',
+  fs.readdirSync('/usr/lib')
+    .map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`)
+    .find((file) => fs.existsSync(file)) || '/usr/lib/<architecture>/webkit2gtk-4.1/MiniBrowser',
   'webkit2gtk-driver',
 );
 
@@ -135,16 +133,14 @@ function driverFor(session) {
   };
 }
 
-(async () => {
-  const { check, finish } = checker();
+runEngine(async (check) => {
   const x = await startX();
   const server = await serveSite(site);
   let browser = null;
   try {
     browser = await launch(x.display, 'en_US.UTF-8');
     const driver = driverFor(browser.session);
-    await commonChecks(check, driver, `file://${path.join(site, 'index.html')}`, `file://${site}/`);
-    await commonChecks(check, driver, server.url, server.url);
+    await commonChecks(check, driver, site, server.url);
     await browser.quit();
     browser = await launch(x.display, 'de_DE.UTF-8');
     await germanChecks(check, driverFor(browser.session), server.url);
@@ -153,8 +149,4 @@ function driverFor(session) {
     await server.close();
     x.server.kill();
   }
-  finish();
-})().catch((error) => {
-  console.error(error);
-  process.exitCode = 1;
 });

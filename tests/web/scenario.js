@@ -5,6 +5,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const path = require('node:path');
 
 // The page's state as a user and a screen reader meet it.
 const readState = `(() => {
@@ -89,8 +90,15 @@ function checker() {
   return { check, finish };
 }
 
-// The checks every engine runs on the page at `url` (an English browser).
-async function commonChecks(check, driver, url, siteUrl) {
+// The checks every engine runs (in an English browser), on the site opened from disk and served
+// at `servedUrl`.
+async function commonChecks(check, driver, site, servedUrl) {
+  await checksAt(check, driver, `file://${path.join(site, 'index.html')}`, `file://${site}/`);
+  await checksAt(check, driver, servedUrl, servedUrl);
+}
+
+// Those checks on the page at `url`, whose folder is at `siteUrl`.
+async function checksAt(check, driver, url, siteUrl) {
   for (const [name, button, typed, expected, spoken] of calculations) {
     await check(`calculates ${name}`, async () => {
       await driver.open(url);
@@ -176,4 +184,14 @@ async function germanChecks(check, driver, url) {
   });
 }
 
-module.exports = { readState, checker, commonChecks, germanChecks };
+// Runs an engine's test: `body(check)` runs its checks; the process ends failed where any failed,
+// or where the engine itself could not be driven.
+function runEngine(body) {
+  const { check, finish } = checker();
+  body(check).then(finish, (error) => {
+    console.error(error);
+    process.exitCode = 1;
+  });
+}
+
+module.exports = { readState, runEngine, commonChecks, germanChecks };
