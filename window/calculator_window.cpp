@@ -130,12 +130,8 @@ void CalculatorWindow::createControls() {
       controls_[at]->setAccessibleDescription(TextOf(row.description));
     }
   }
-  // Each label names its box for assistive technology; the tab order is left as it is.
-  for (const layout::Control& row : kControls) {
-    if (row.standsBy) {
-      labels_[static_cast<std::size_t>(row.id)]->setBuddy(control(*row.standsBy));
-    }
-  }
+  // A box's spoken name already begins with its caption, so no label is tied to it as its buddy:
+  // screen readers say a label tied to a box before the box's name, and the caption twice.
 
   fields_ = std::make_unique<WindowFormFields>(boxes_);
   connect(buttons_[layout::IndexOf(layout::Command::Solve)], &QAbstractButton::clicked, this,

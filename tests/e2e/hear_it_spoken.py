@@ -12,6 +12,7 @@ Python writes a file line by line only when it is a terminal; so each line arriv
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -77,6 +78,11 @@ class Speech:
         """Where the next step's words, and log lines, begin."""
         with self.changed:
             return len(self.said), len(self.log)
+
+    def since(self, since):
+        """The utterances since `since`."""
+        with self.changed:
+            return list(self.said[since[0]:])
 
     def heard(self, since, *words, seconds=PATIENCE):
         """Waits until one utterance since `since` holds all of `words`; whether one did."""
@@ -197,7 +203,10 @@ try:
 
     step.began = speech.mark()
     check(calculator.move("Tab").startswith("R2"), "Tab reaches R2")
-    step("R2 is named", "R2")
+    step("R2 is named by its caption and what it is", "R2, series resistor")
+    # Each word once: no caption said again before the name that begins with it.
+    said = " ".join(speech.since(step.began))
+    check(len(re.findall(r"\bR2\b", said)) == 1, f"R2 is said once, in {said!r}")
 
     step.began = speech.mark()
     calculator.tab_to("Desired Attenuation (dB)")

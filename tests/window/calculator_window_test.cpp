@@ -241,19 +241,21 @@ class CalculatorWindowTest : public QObject {
         QCOMPARE(widget->toolTip(), widget->accessibleDescription());
       }
     }
-    // Every box is spoken of by the caption beside it, then what it is; every button by its
-    // caption; every label names its box.
+    // Every box is spoken of by the caption beside it, then what it is, and by nothing else: a
+    // label tied to it would be said first, the caption twice. Every button by its caption.
     for (const auto& c : kControls) {
-      const QWidget* widget = control<QWidget>(*window, NameOf(c));
+      QWidget* widget = control<QWidget>(*window, NameOf(c));
       if (c.kind == ControlKind::CommandButton) {
         QCOMPARE(widget->accessibleName(), TextOf(c).simplified());
         QVERIFY(!widget->toolTip().isEmpty());
       }
       if (c.kind == ControlKind::TextLabel && c.standsBy) {
-        const QWidget* box = qobject_cast<const QLabel*>(widget)->buddy();
-        QCOMPARE(box->objectName(), NameOf(layout::Row(*c.standsBy)));
+        QWidget* box = control<QWidget>(*window, NameOf(layout::Row(*c.standsBy)));
         QVERIFY2(box->accessibleName().startsWith(TextOf(c)), qPrintable(box->accessibleName()));
         QVERIFY(!box->toolTip().isEmpty());
+        QVERIFY2(
+            QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label).isEmpty(),
+            qPrintable(box->objectName()));
       }
     }
     // The two boxes captioned "R1" are told apart.
