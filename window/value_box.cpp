@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -12,6 +14,9 @@ namespace {
 
 // Below this a digit is no longer read at a glance.
 constexpr int kSmallestLegiblePixels = 8;
+// A decimal mark drawn with less ink than one whole pixel fades to a grey speck, and
+// "173717792763.22" reads as two numbers.
+constexpr int kLeastMarkInk = 255;
 // QLineEdit keeps this many pixels between its text and the edges of its contents.
 constexpr int kTextMargin = 2;
 
@@ -38,6 +43,41 @@ qsizetype ExponentAt(const QString& text) {
   return at;
 }
 
+// Whether each decimal mark in `text` has at least a pixel's worth of ink in `font`.
+bool MarksLegible(const QFont& font, const QString& text) {
+  static QHash<QString, bool> legible;  // by font and mark: drawn once each
+  for (const QChar mark : {QLatin1Char('.'), QLatin1Char(',')}) {
+    if (!text.contains(mark)) {
+      continue;
+    }
+    const QString key = font.key() + mark;
+    auto known = legible.constFind(key);
+    if (known == legible.cend()) {
+      const QFontMetrics metrics(font);
+      QImage glyph(metrics.horizontalAdvance(mark) + 2, metrics.height() + 2,
+                   QImage::Format_Alpha8);
+      glyph.fill(0);
+      QPainter painter(&glyph);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(1, 1 + metrics.ascent(), QString(mark));
+      painter.end();
+      int ink = 0;
+      for (int y = 0; y < glyph.height(); ++y) {
+        const uchar* row = glyph.constScanLine(y);
+        for (int x = 0; x < glyph.width(); ++x) {
+          ink += row[x];
+        }
+      }
+      known = legible.insert(key, ink >= kLeastMarkInk);
+    }
+    if (!*known) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 ValueBox::ValueBox(const QString& text, const QString& description, QWidget* parent)
@@ -57,22 +97,31 @@ QRect ValueBox::textArea() const {
 
 ValueBox::Shown ValueBox::shown() const {
   const int room = textArea().width();
-  QFont smaller = font();
-  for (int pixels = QFontInfo(font()).pixelSize(); pixels >= kSmallestLegiblePixels; --pixels) {
+  if (QFontMetrics(font()).horizontalAdvance(text()) <= room) {
+    return {text(), font()};
+  }
+  // Smaller, while the digits and the decimal mark stay legible.
+  QFont smallest = font();
+  for (int pixels = QFontInfo(font()).pixelSize() - 1; pixels >= kSmallestLegiblePixels; --pixels) {
+    QFont smaller = font();
     smaller.setPixelSize(pixels);
+    if (!MarksLegible(smaller, text())) {
+      break;
+    }
+    smallest = smaller;
     if (QFontMetrics(smaller).horizontalAdvance(text()) <= room) {
-      return {text(), pixels == QFontInfo(font()).pixelSize() ? font() : smaller};
+      return {text(), smaller};
     }
   }
   // Cut short, a number keeps its exponent: only the digits before it give way, so that
   // 8.685889638065037e+17 shows as "8.68…e+17", never as a number near 8.
-  const QFontMetrics metrics(smaller);
+  const QFontMetrics metrics(smallest);
   const qsizetype exponentAt = ExponentAt(text());
   const QString exponent = text().mid(exponentAt);
   return {metrics.elidedText(text().left(exponentAt), Qt::ElideRight,
                              room - metrics.horizontalAdvance(exponent)) +
               exponent,
-          smaller};
+          smallest};
 }
 
 QString ValueBox::shownText() const {

@@ -7,9 +7,10 @@
 namespace velnor {
 
 // A value box that never shows a number cut into another. While it has the focus it scrolls as
-// any text box does; otherwise a text wider than the box is drawn whole in a smaller font, down to
-// a legible size, and where even that is too wide, from its start with an ellipsis to show that it
-// goes on. The whole text is then in the tooltip; screen readers read it whole as the box's value.
+// any text box does; otherwise a text wider than the box is drawn whole in a smaller font, while
+// its digits and decimal mark stay legible, and where even that is too wide, from its start with an
+// ellipsis to show that it goes on. The whole text is then in the tooltip; screen readers read it
+// whole as the box's value.
 class ValueBox : public QLineEdit {
   Q_OBJECT
 

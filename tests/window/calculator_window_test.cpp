@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -683,6 +684,54 @@ class CalculatorWindowTest : public QObject {
     QVERIFY2(r2->shownText().startsWith("-8.") &&
                  r2->shownText().endsWith(QString(QChar(0x2026)) + "e+17"),
              qPrintable(r2->shownText()));
+  }
+
+  void aShrunkNumberKeepsADecimalMarkThatCanBeSeen() {
+    // The ink of one glyph, in whole pixels, as drawn in `font`.
+    const auto inkOf = [](const QFont& font, QChar mark) {
+      const QFontMetrics metrics(font);
+      QImage glyph(metrics.horizontalAdvance(mark) + 4, metrics.height() + 4,
+                   QImage::Format_ARGB32_Premultiplied);
+      glyph.fill(Qt::transparent);
+      QPainter painter(&glyph);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(2, 2 + metrics.ascent(), QString(mark));
+      painter.end();
+      double ink = 0;
+      for (int y = 0; y < glyph.height(); ++y) {
+        for (int x = 0; x < glyph.width(); ++x) {
+          ink += qAlpha(glyph.pixel(x, y)) / 255.0;
+        }
+      }
+      return ink;
+    };
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    // DejaVu Sans draws its point at 8 px with less than a pixel of ink, its comma with more.
+    const struct {
+      QString number;
+      int narrowestWholeAt;  // the size of the number in the narrowest box that shows it whole
+    } cases[] = {{"173717792763.22", 9}, {"173717792763,22", 8}};
+    for (const auto& c : cases) {
+      ValueBox box(c.number, QString());
+      box.setFont(font);
+      int narrowestWholeAt = 0;
+      for (int width = 150; width >= 40; --width) {
+        box.resize(width, box.sizeHint().height());
+        const QFont shown = box.shownFont();
+        const int pixels = QFontInfo(shown).pixelSize();
+        const QString where =
+            QStringLiteral("%1 at %2 px in a box %3 px wide").arg(c.number).arg(pixels).arg(width);
+        QVERIFY2(inkOf(shown, c.number[12]) >= 1.0, qPrintable(where));
+        if (box.shownText() == c.number) {
+          narrowestWholeAt = pixels;
+        } else {
+          QVERIFY2(box.shownText().endsWith(QChar(0x2026)), qPrintable(where));
+        }
+      }
+      QCOMPARE(narrowestWholeAt, c.narrowestWholeAt);
+    }
   }
 
   void eachBoxChangesOnceToWhatItShows() {
