@@ -7,10 +7,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # clang for the fuzzers; an X server, a mouse, a session bus and the accessibility stack for the
-# end-to-end test, with a screen reader, its speech server and a window manager; a headless
-# Wayland compositor; Debian's package checker.
+# end-to-end test, with a screen reader, its speech server, a window manager and a reader of
+# window properties; a headless Wayland compositor; Debian's package checker.
 bash "$root/scripts/setup.sh" clang libclang-rt-dev xvfb xauth xdotool dbus-daemon at-spi2-core \
-  python3-pyatspi orca speech-dispatcher openbox weston lintian
+  python3-pyatspi orca speech-dispatcher openbox x11-utils weston lintian
 
 stage() {
   local folder=$1

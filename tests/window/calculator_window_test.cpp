@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "tests/support/box_changes.h"
 #include "window/banner.h"
@@ -221,6 +224,13 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+#ifdef Q_OS_WIN
+    // As Windows itself has the window: no maximise box in its title bar, no border to drag.
+    const LONG_PTR style = GetWindowLongPtrW(reinterpret_cast<HWND>(window->winId()), GWL_STYLE);
+    QVERIFY(style & WS_SYSMENU);
+    QVERIFY(!(style & WS_MAXIMIZEBOX));
+    QVERIFY(!(style & WS_THICKFRAME));
+#endif
   }
 
   void screenReadersHearWhatEachControlHolds() {

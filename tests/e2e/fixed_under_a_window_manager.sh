@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The window keeps its one size under a real window manager: openbox, in an Xvfb of its own,
+# offers neither to maximise nor to resize it, so its title bar has no maximise button. $1: the built velnor.
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Xvfb writes the number of the display it found free once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+until grep -q '^[0-9]' "$work/display"; do
+  kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+export DISPLAY=:$(head -n 1 "$work/display")
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# The calculator opens once the window manager has taken the screen.
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  kill -0 "${pids[1]}" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
+  sleep 0.05
+done
+QT_QPA_PLATFORM=xcb "$program" 2>"$work/velnor.log" &
+pids+=($!)
+
+window=$(xdotool search --sync --name "^Velnor Calculator$" | head -n 1)
+# The window manager says what it allows once it has taken the window in.
+allowed=""
+until allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null) &&
+  [[ $allowed == *_NET_WM_ACTION_CLOSE* ]]; do
+  sleep 0.05
+done
+echo "$allowed"
+offered=$(grep -o '_NET_WM_ACTION_\(MAXIMIZE_[A-Z]*\|RESIZE\)' <<<"$allowed" || true)
+if [ -n "$offered" ]; then
+  echo "openbox offers to change the window's size: $(echo $offered)" >&2
+  xprop -id "$window" _MOTIF_WM_HINTS WM_NORMAL_HINTS >&2
+  exit 1
+fi
+echo "openbox offers no maximise and no resize"
