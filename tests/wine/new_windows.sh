@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes a new Windows 10 in the Wine prefix $WINEPREFIX.
 set -euo pipefail
-wineboot --init >/dev/null 2>&1
+# Its Start-menu entries are kept to the prefix, never copied into this machine's own desktop
+# menus: the same for every program run in it, through the prefix's registry.
+WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};winemenubuilder.exe=d" wineboot --init >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
 # Wine 8 presents itself as Windows 7 unless told otherwise; Qt 6 is made for Windows 10.
 wine winecfg -v win10 >/dev/null 2>&1
 wineserver --wait
