@@ -43,19 +43,21 @@ qsizetype ExponentAt(const QString& text) {
   return at;
 }
 
-// Whether each decimal mark in `text` has at least a pixel's worth of ink in `font`.
-bool MarksLegible(const QFont& font, const QString& text) {
-  static QHash<QString, bool> legible;  // by font and mark: drawn once each
+// Whether each decimal mark in `text` has at least one of the display's pixels' worth of ink in
+// `font`, drawn `devicePixels` display pixels to a window pixel.
+bool MarksLegible(const QFont& font, double devicePixels, const QString& text) {
+  static QHash<QString, bool> legible;  // by font, scale and mark: each drawn once
   for (const QChar mark : {QLatin1Char('.'), QLatin1Char(',')}) {
     if (!text.contains(mark)) {
       continue;
     }
-    const QString key = font.key() + mark;
+    const QString key = font.key() + QString::number(devicePixels) + mark;
     auto known = legible.constFind(key);
     if (known == legible.cend()) {
       const QFontMetrics metrics(font);
-      QImage glyph(metrics.horizontalAdvance(mark) + 2, metrics.height() + 2,
+      QImage glyph(QSize(metrics.horizontalAdvance(mark) + 2, metrics.height() + 2) * devicePixels,
                    QImage::Format_Alpha8);
+      glyph.setDevicePixelRatio(devicePixels);
       glyph.fill(0);
       QPainter painter(&glyph);
       painter.setFont(font);
@@ -105,7 +107,7 @@ ValueBox::Shown ValueBox::shown() const {
   for (int pixels = QFontInfo(font()).pixelSize() - 1; pixels >= kSmallestLegiblePixels; --pixels) {
     QFont smaller = font();
     smaller.setPixelSize(pixels);
-    if (!MarksLegible(smaller, text())) {
+    if (!MarksLegible(smaller, devicePixelRatio(), text())) {
       break;
     }
     smallest = smaller;

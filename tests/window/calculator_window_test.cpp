@@ -233,6 +233,19 @@ class CalculatorWindowTest : public QObject {
 #endif
   }
 
+#ifdef Q_OS_WIN
+  void theWindowIsDrawnAtTheDisplaysOwnScale() {
+    auto window = openWindow();
+    // Windows stretches the picture of a program that does not say it draws for the display's
+    // scale itself, and blurs it; this one draws a pixel of its own for each of the display's.
+    QVERIFY(IsProcessDPIAware());
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    QCOMPARE(window->devicePixelRatio(), dpi / 96.0);
+  }
+#endif
+
   void screenReadersHearWhatEachControlHolds() {
     auto window = openWindow();
     QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
@@ -296,7 +309,9 @@ class CalculatorWindowTest : public QObject {
 
   void theSchematicIsDrawnBeneathTheControls() {
     auto window = openWindow(9);
+    // In the display's own pixels, as many to a window pixel as its scale asks.
     const QImage picture = window->grab().toImage();
+    const double devicePixels = window->devicePixelRatio();
     const QColor ink = window->palette().color(QPalette::WindowText);
     const QColor paper = window->palette().color(QPalette::Window);
     QVERIFY(ink != paper);
@@ -310,22 +325,30 @@ class CalculatorWindowTest : public QObject {
     };
     int sampled = 0;
     for (const auto& line : layout::kLines) {
-      const QPoint from = layout::ToPixels(line.x1, line.y1, 1.0);
-      const QPoint to = layout::ToPixels(line.x2, line.y2, 1.0);
+      const QPoint from = layout::ToPixels(line.x1, line.y1, devicePixels);
+      const QPoint to = layout::ToPixels(line.x2, line.y2, devicePixels);
       for (const QPoint point : {from, (from + to) / 2, to}) {
-        if (!covered(point)) {
+        if (!covered(point / devicePixels)) {
           QVERIFY2(picture.pixelColor(point) == ink, line.name.data());
           ++sampled;
         }
       }
     }
     QVERIFY(sampled >= 30);
-    // Beside the top conductor the window is bare: the line is 2 pixels, not a band.
-    QCOMPARE(picture.pixelColor(100, 70), paper);
-    QCOMPARE(picture.pixelColor(100, 73), paper);
-    QCOMPARE(picture.pixelColor(100, 71), ink);
+    // Beside the top conductor the window is bare: the line is 2 pixels grown by the display's
+    // scale, in one band, not a smear.
+    const int x = layout::ToPixels(1500, devicePixels);
+    QString across;
+    for (int y = layout::ToPixels(990, devicePixels); y <= layout::ToPixels(1170, devicePixels);
+         ++y) {
+      const QColor colour = picture.pixelColor(x, y);
+      QVERIFY(colour == ink || colour == paper);
+      across += colour == ink ? '#' : '.';
+    }
+    QCOMPARE(across.count('#'), std::lround(2 * devicePixels));
+    QVERIFY2(across.contains(QString(across.count('#'), '#')), qPrintable(across));
     // Where a box lies over a line, the box wins: R2's face covers the top conductor's end.
-    QVERIFY(picture.pixelColor(layout::ToPixels(3060, 1080, 1.0)) != ink);
+    QVERIFY(picture.pixelColor(layout::ToPixels(3060, 1080, devicePixels)) != ink);
   }
 
   void buttonsRunTheCalculations_data() {
@@ -589,6 +612,7 @@ class CalculatorWindowTest : public QObject {
     auto window = openWindow(9);
     window->setLayoutScale(1.25);
     const QImage picture = window->grab().toImage();
+    const double scale = 1.25 * window->devicePixelRatio();  // in the display's own pixels
     const QColor ink = window->palette().color(QPalette::WindowText);
     // The ink pixels in a row across a line, around where it crosses.
     auto thicknessAcross = [&](QPoint at, QPoint step) {
@@ -600,16 +624,17 @@ class CalculatorWindowTest : public QObject {
     };
     QList<int> hatches;
     for (const auto& line : layout::kLines) {
-      const QPoint from = layout::ToPixels(line.x1, line.y1, 1.25);
-      const QPoint to = layout::ToPixels(line.x2, line.y2, 1.25);
+      const QPoint from = layout::ToPixels(line.x1, line.y1, scale);
+      const QPoint to = layout::ToPixels(line.x2, line.y2, scale);
       // A quarter of the way along, clear of the lines that meet it in the middle.
       const QPoint middle = from + (to - from) / 4;
       if (line.y1 != line.y2 && line.x1 != line.x2) {
         hatches << thicknessAcross(middle, QPoint(1, 0));
       } else if (QString(line.name.data()) == "Line3") {
-        QCOMPARE(thicknessAcross(middle, QPoint(1, 0)), 3);  // 2 pixels grown by 1.25
+        // 2 pixels grown by the scale: 3 at 100 %, 4 at 150 %, 5 at 200 %.
+        QCOMPARE(thicknessAcross(middle, QPoint(1, 0)), std::lround(2 * scale));
       } else if (QString(line.name.data()) == "Line8") {
-        QCOMPARE(thicknessAcross(middle, QPoint(0, 1)), 1);
+        QCOMPARE(thicknessAcross(middle, QPoint(0, 1)), std::max(1L, std::lround(scale)));
       }
     }
     QCOMPARE(hatches.size(), 6);
@@ -697,11 +722,15 @@ class CalculatorWindowTest : public QObject {
   }
 
   void aShrunkNumberKeepsADecimalMarkThatCanBeSeen() {
-    // The ink of one glyph, in whole pixels, as drawn in `font`.
-    const auto inkOf = [](const QFont& font, QChar mark) {
+    ValueBox box{QString(), QString()};
+    box.show();
+    const double devicePixels = box.devicePixelRatio();
+    // The ink of one glyph in `font`, in the display's own pixels.
+    const auto inkOf = [devicePixels](const QFont& font, QChar mark) {
       const QFontMetrics metrics(font);
-      QImage glyph(metrics.horizontalAdvance(mark) + 4, metrics.height() + 4,
+      QImage glyph(QSize(metrics.horizontalAdvance(mark) + 4, metrics.height() + 4) * devicePixels,
                    QImage::Format_ARGB32_Premultiplied);
+      glyph.setDevicePixelRatio(devicePixels);
       glyph.fill(Qt::transparent);
       QPainter painter(&glyph);
       painter.setFont(font);
@@ -716,31 +745,33 @@ class CalculatorWindowTest : public QObject {
       }
       return ink;
     };
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font = box.font();
     font.setPixelSize(13);
-    // DejaVu Sans draws its point at 8 px with less than a pixel of ink, its comma with more.
-    const struct {
-      QString number;
-      int narrowestWholeAt;  // the size of the number in the narrowest box that shows it whole
-    } cases[] = {{"173717792763.22", 9}, {"173717792763,22", 8}};
-    for (const auto& c : cases) {
-      ValueBox box(c.number, QString());
-      box.setFont(font);
-      int narrowestWholeAt = 0;
+    box.setFont(font);
+    QFont smallest = font;
+    smallest.setPixelSize(8);
+    for (const QString number : {"173717792763.22", "173717792763,22"}) {
+      box.setText(number);
+      // Where the desktop's font draws this mark faintly at the smallest size, some box must
+      // cut the number that that size would have held whole.
+      const bool faintAtTheSmallest = inkOf(smallest, number[12]) < 1.0;
+      int cutForTheMark = 0;
       for (int width = 150; width >= 40; --width) {
         box.resize(width, box.sizeHint().height());
         const QFont shown = box.shownFont();
-        const int pixels = QFontInfo(shown).pixelSize();
-        const QString where =
-            QStringLiteral("%1 at %2 px in a box %3 px wide").arg(c.number).arg(pixels).arg(width);
-        QVERIFY2(inkOf(shown, c.number[12]) >= 1.0, qPrintable(where));
-        if (box.shownText() == c.number) {
-          narrowestWholeAt = pixels;
-        } else {
+        const QString where = QStringLiteral("%1 at %2 px in a box %3 px wide")
+                                  .arg(number)
+                                  .arg(QFontInfo(shown).pixelSize())
+                                  .arg(width);
+        QVERIFY2(shown == font || inkOf(shown, number[12]) >= 1.0, qPrintable(where));
+        if (box.shownText() != number) {
           QVERIFY2(box.shownText().endsWith(QChar(0x2026)), qPrintable(where));
+          // The number at the smallest size is narrower than what the box shows of it.
+          cutForTheMark += QFontMetrics(smallest).horizontalAdvance(number) <
+                           QFontMetrics(shown).horizontalAdvance(box.shownText());
         }
       }
-      QCOMPARE(narrowestWholeAt, c.narrowestWholeAt);
+      QCOMPARE(cutForTheMark > 0, faintAtTheSmallest);
     }
   }
 
