@@ -1,5 +1,6 @@
 # Sourced by scripts that work in a fresh minimal Debian root of another release:
 #   source scripts/debian-root.sh; make_debian_root RELEASE CACHE
+#   older_than PACKAGE VERSION   true where this machine's archive offers only an older PACKAGE
 # leaves the root in $rootfs, with /proc, /sys, /dev and apt's download folder mounted, and
 # `inside COMMAND...` to run a command in it with a clean environment; `mount_in TARGET ARGS...`
 # mounts more. Everything is unmounted and removed when the script exits.
@@ -39,6 +40,10 @@ make_debian_root() {
     exit 1
   }
   rm -f "$rootfs.log"
+  # The root is a mount point of its own, as / is, so that a test inside may give its processes
+  # mounts of their own (unshare).
+  mount --bind "$rootfs" "$rootfs"
+  mounts+=("$rootfs")
   mount_in /proc -t proc proc
   mount_in /sys -t sysfs sysfs
   mount_in /dev --bind /dev
@@ -78,4 +83,19 @@ mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
 inside() {
   chroot "$rootfs" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 "$@"
+}
+
+offered_version() {  # offered_version PACKAGE: the version this machine's archive offers
+  apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v '^(none)$' || true
+}
+
+older_than() {  # older_than PACKAGE VERSION
+  local offered
+  offered=$(offered_version "$1")
+  # A machine that has never read its archive's index knows of no version yet.
+  if [ -z "$offered" ]; then
+    if [ "$(id -u)" -eq 0 ]; then apt-get update -qq; else sudo apt-get update -qq; fi
+    offered=$(offered_version "$1")
+  fi
+  ! dpkg --compare-versions "${offered:-0}" ge "$2"
 }

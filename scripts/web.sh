@@ -10,22 +10,16 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-web
 
-# Emscripten 3.1.69 is the first of Debian's to compile the calculations. (A machine that has
-# never read its archive's index knows of no version yet.)
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-emscripten_version() { apt-cache policy emscripten 2>/dev/null | sed -n 's/^ *Candidate: //p'; }
-emscripten=$(emscripten_version)
-if [ -z "$emscripten" ] || [ "$emscripten" = "(none)" ]; then
-  "${as_root[@]}" apt-get update -qq
-  emscripten=$(emscripten_version)
-fi
-if dpkg --compare-versions "${emscripten:-0}" ge 3.1.69; then
+# Emscripten 3.1.69 is the first of Debian's to compile the calculations.
+source "$root/scripts/debian-root.sh"
+if ! older_than emscripten 3.1.69; then
   bash "$root/scripts/web-build.sh" "$build"
 else
-  echo "== This machine's Emscripten is ${emscripten:-missing}: building in a Debian 13 root"
+  echo "== This machine's Emscripten is older than 3.1.69: building in a Debian 13 root"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" env CI="${CI:-}" VELNOR_CACHE="${VELNOR_CACHE:-/var/cache/velnor}" \
-    bash "$root/scripts/web-in-debian.sh" trixie "$build"
+    bash "$root/scripts/in-debian.sh" trixie scripts/web-build.sh "$build"
 fi
 ls -l "$build/site"
 [ "${1:-}" = --no-tests ] && exit 0
