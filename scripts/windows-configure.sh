@@ -11,6 +11,12 @@ shift 3
 toolchain=$source/cmake/mingw-w64-x86_64.cmake
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# A build folder configured against another Qt (an older version, or one built again) is
+# configured anew: CMake would keep the Qt it first found.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$build/CMakeCache.txt"; then
+  echo "windows-configure.sh: $build was configured against another Qt: configured anew" >&2
+  rm -rf "$build"
+fi
 if ! "$qt/bin/qt-cmake" -G Ninja -S "$source" -B "$build" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" "$@" >"$log" 2>&1; then
   cat "$log" >&2

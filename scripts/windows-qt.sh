@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, of the same version as this
 # machine's Qt (whose moc, rcc and uic serve as the host tools), once: the result is kept in
-# ~/.cache/velnor (or $VELNOR_CACHE), keyed by the version, the toolchain and the options below.
+# ~/.cache/velnor (or $VELNOR_QT_CACHE), keyed by the version, the toolchain and the options below.
 # Prints the installed Qt's prefix as its last line. VELNOR_QT_REBUILD=1 builds it again.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
-cache=${VELNOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velnor}
+cache=${VELNOR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velnor}
 
 # Only the modules the calculator and its tests use. Debian's source leaves out the Wintab header
 # that tablet support needs, and Qt 6.4's Windows platform plugin does not build without OpenGL,
@@ -55,7 +55,7 @@ apt-get "${apt_private[@]}" -qq update >&2
 (cd "$work/source" && apt-get "${apt_private[@]}" -qq source "qt6-base=$version" >&2)
 source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
-echo "== Qt for Windows: configure and build (about twenty minutes on two cores, once)" >&2
+echo "== Qt for Windows: configure and build (about 25 minutes on two cores, once)" >&2
 cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 || {

@@ -3,10 +3,24 @@
 #   velnor-<version>-win64.zip        unzip and run velnor.exe, nothing to install;
 #   velnor-<version>-win64-setup.exe  the installer (Start-menu entry, uninstaller).
 # Qt for Windows is built once from Debian's own source and kept (scripts/windows-qt.sh).
-# With --no-tests it only builds and packs.
+# Qt 6.8 is the first to announce results to Windows screen readers; where this machine's Qt is
+# older (Debian 12's), all of it runs in a fresh Debian 13 root, which needs root here (sudo is used
+# where the script runs as a user). With --no-tests it only builds and packs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VELNOR_WINDOWS_BUILD_DIR:-$root/build-windows}
+qt_cache=${VELNOR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velnor}
+
+source "$root/scripts/debian-root.sh"
+if older_than qt6-base-dev 6.8; then
+  echo "== This machine's Qt is older than 6.8: building in a Debian 13 root"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  mkdir -p "$qt_cache"
+  exec "${as_root[@]}" env CI="${CI:-}" VELNOR_CACHE="${VELNOR_CACHE:-/var/cache/velnor}" \
+    VELNOR_QT_CACHE="$qt_cache" VELNOR_WINDOWS_BUILD_DIR="$build" \
+    bash "$root/scripts/in-debian.sh" trixie --keep "$qt_cache" scripts/windows.sh "$@"
+fi
 
 # The cross compiler and Ninja; this machine's Qt for its host tools (moc, rcc, uic) and the
 # GoogleTest sources; Wine with the fonts Windows programs expect, in an X server with a keyboard
@@ -15,7 +29,7 @@ build=${VELNOR_WINDOWS_BUILD_DIR:-$root/build-windows}
 bash "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix ninja-build googletest wine wine64 \
   fonts-wine xvfb xauth xdotool xclip nsis zip unzip icoutils
 
-qt=$(bash "$root/scripts/windows-qt.sh" | tail -n 1)
+qt=$(VELNOR_QT_CACHE="$qt_cache" bash "$root/scripts/windows-qt.sh" | tail -n 1)
 
 echo "== build-windows"
 status=0
@@ -24,7 +38,7 @@ if [ $status -eq 3 ]; then
   # A kept Qt that does not configure for Windows is built again, and the build configured anew.
   echo "Building Qt for Windows again." >&2
   rm -rf "$build"
-  qt=$(VELNOR_QT_REBUILD=1 bash "$root/scripts/windows-qt.sh" | tail -n 1)
+  qt=$(VELNOR_QT_CACHE="$qt_cache" VELNOR_QT_REBUILD=1 bash "$root/scripts/windows-qt.sh" | tail -n 1)
   bash "$root/scripts/windows-configure.sh" "$qt" "$root" "$build"
 elif [ $status -ne 0 ]; then
   exit $status

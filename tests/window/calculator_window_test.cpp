@@ -797,6 +797,34 @@ class CalculatorWindowTest : public QObject {
 #endif
   }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  void resultsAreAnnouncedToAScreenReader() {
+    auto window = openWindow();
+    // What the window sends to the screen reader, as the platform's accessibility bridge would
+    // take it: AT-SPI on Linux, UI Automation on Windows.
+    static QStringList announced;
+    announced.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      if (event->type() == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        announced << announcement->message() +
+                         (announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite
+                              ? ", politely"
+                              : ", interrupting");
+      }
+    });
+    const bool solved = !click(*window, "Solve").shown;
+    const bool analysed = !click(*window, "SolveMine").shown;
+    setTexts(*window, {{"dB", "0"}});
+    const bool failed = click(*window, "Solve").shown;
+    QAccessible::installUpdateHandler(nullptr);
+    QVERIFY(solved && analysed && failed);
+    // Each result once, and nothing for a failure: its report is spoken as an alert.
+    QCOMPARE(announced, QStringList({"R1 292.4, R2 17.61, politely",
+                                     "Input Z 50, Loss in dB -3, politely"}));
+  }
+#endif
+
   void hostileTextsNeverBreakTheCalculator() {
     auto window = openWindow();
     FormFields& fields = window->formFields();

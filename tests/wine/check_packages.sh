@@ -2,9 +2,9 @@
 # Makes the zip and the installer with CPack, then checks what the zip carries: velnor.exe as a GUI
 # program with its icon and version, every DLL it or Qt loads that Windows itself does not bring,
 # the platform and style plugins, and the licences.
-#   $1 build folder  $2 cpack  $3 version  $4 the built velnor.exe
+#   $1 build folder  $2 cpack  $3 version  $4 the built velnor.exe  $5 the style plugin's file
 set -euo pipefail
-build=$1 cpack=$2 version=$3 built=$4
+build=$1 cpack=$2 version=$3 built=$4 style=$5
 cd "$build"
 zip=velnor-$version-win64.zip
 setup=velnor-$version-win64-setup.exe
@@ -25,7 +25,7 @@ trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
 top=$unpacked/velnor-$version-win64
 for file in velnor.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-  styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+  "styles/$style" libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
   LICENSE.txt licenses/qt/LGPL-3.0-only.txt licenses/qt/SOURCE.txt \
   licenses/mingw-w64-runtime.txt licenses/gcc-runtime.txt; do
   [ -f "$top/$file" ] || fail "the zip lacks $file"

@@ -11,3 +11,8 @@ wineserver --wait
 # Windows' interface font, Tahoma as Wine ships it (fonts-wine), where Windows keeps its fonts:
 # Debian's Wine 8 does not look in its own fonts folder, and would draw the window in a serif.
 cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+# Registered there as Windows registers its fonts, where DirectWrite (Qt 6.8's font engine) looks.
+fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+wine reg add "$fonts" /v 'Tahoma (TrueType)' /d tahoma.ttf /f >/dev/null 2>&1
+wine reg add "$fonts" /v 'Tahoma Bold (TrueType)' /d tahomabd.ttf /f >/dev/null 2>&1
+wineserver --wait
