@@ -178,7 +178,11 @@
     box.addEventListener('blur', () => fit(box));
   }
   addEventListener('resize', fitCaptions);
-  document.fonts?.ready.then(fitCaptions);
+  // Again once a font still loading has come; the system's fonts need no wait, and a second
+  // layout before the page is ready would only delay it.
+  if (document.fonts && document.fonts.status !== 'loaded') {
+    document.fonts.ready.then(fitCaptions);
+  }
   fitCaptions();
 
   loading.then((module) => {
