@@ -37,16 +37,22 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     '<!DOCTYPE html><html><head><script src="ready.js" defer></script></head><body></body></html>');
   fs.writeFileSync(path.join(floor, 'ready.js'),
     "document.documentElement.dataset.ready = 'true'; performance.mark('velnor-ready');");
-  for (const [name, opened] of [['the page', url], ['the floor', `file://${floor}/index.html`]]) {
-    const ready = [];
-    for (let i = 0; i < 21; i += 1) {
+  // The two in turn, so that whatever else the machine does falls on both alike; the first
+  // opening of each, which also warms the browser's caches, is not counted.
+  const opened = { 'the page': url, 'the floor': `file://${floor}/index.html` };
+  const ready = { 'the page': [], 'the floor': [] };
+  for (let i = 0; i <= 21; i += 1) {
+    for (const [name, address] of Object.entries(opened)) {
       const page = await browser.newPage();
-      await page.goto(opened);
+      await page.goto(address);
       await page.waitForSelector('html[data-ready]');
-      ready.push(await page.evaluate(() => performance.getEntriesByName('velnor-ready')[0].startTime));
+      const time = await page.evaluate(() => performance.getEntriesByName('velnor-ready')[0].startTime);
+      if (i > 0) ready[name].push(time);
       await page.close();
     }
-    console.log(`${name} ready after opening from disk: ${median(ready).toFixed(1)} ms (median of 21)`);
+  }
+  for (const [name, times] of Object.entries(ready)) {
+    console.log(`${name} ready after opening from disk: ${median(times).toFixed(1)} ms (median of 21)`);
   }
   fs.rmSync(floor, { recursive: true });
 
