@@ -820,8 +820,8 @@ class CalculatorWindowTest : public QObject {
     QAccessible::installUpdateHandler(nullptr);
     QVERIFY(solved && analysed && failed);
     // Each result once, and nothing for a failure: its report is spoken as an alert.
-    QCOMPARE(announced, QStringList({"R1 292.4, R2 17.61, politely",
-                                     "Input Z 50, Loss in dB -3, politely"}));
+    QCOMPARE(announced,
+             QStringList({"R1 292.4, R2 17.61, politely", "Input Z 50, Loss in dB -3, politely"}));
   }
 #endif
 
