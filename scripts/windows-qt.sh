@@ -3,10 +3,15 @@
 # machine's Qt (whose moc, rcc and uic serve as the host tools), once: the result is kept in
 # ~/.cache/velnor (or $VELNOR_QT_CACHE), keyed by the version, the toolchain and the options below.
 # Prints the installed Qt's prefix as its last line. VELNOR_QT_REBUILD=1 builds it again.
+# With --cache it only prints the folder where it keeps what it builds.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 cache=${VELNOR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velnor}
+if [ "${1:-}" = --cache ]; then
+  echo "$cache"
+  exit 0
+fi
 
 # Only the modules the calculator and its tests use. Debian's source leaves out the Wintab header
 # that tablet support needs, and Qt 6.4's Windows platform plugin does not build without OpenGL,

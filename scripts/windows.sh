@@ -9,13 +9,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VELNOR_WINDOWS_BUILD_DIR:-$root/build-windows}
-qt_cache=${VELNOR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velnor}
 
 source "$root/scripts/debian-root.sh"
 if older_than qt6-base-dev 6.8; then
   echo "== This machine's Qt is older than 6.8: building in a Debian 13 root"
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  # The Qt for Windows built there is kept where this user keeps it.
+  qt_cache=$(bash "$root/scripts/windows-qt.sh" --cache)
   mkdir -p "$qt_cache"
   exec "${as_root[@]}" env CI="${CI:-}" VELNOR_CACHE="${VELNOR_CACHE:-/var/cache/velnor}" \
     VELNOR_QT_CACHE="$qt_cache" VELNOR_WINDOWS_BUILD_DIR="$build" \
@@ -29,7 +30,7 @@ fi
 bash "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix ninja-build googletest wine wine64 \
   fonts-wine xvfb xauth xdotool xclip nsis zip unzip icoutils
 
-qt=$(VELNOR_QT_CACHE="$qt_cache" bash "$root/scripts/windows-qt.sh" | tail -n 1)
+qt=$(bash "$root/scripts/windows-qt.sh" | tail -n 1)
 
 echo "== build-windows"
 status=0
@@ -38,7 +39,7 @@ if [ $status -eq 3 ]; then
   # A kept Qt that does not configure for Windows is built again, and the build configured anew.
   echo "Building Qt for Windows again." >&2
   rm -rf "$build"
-  qt=$(VELNOR_QT_CACHE="$qt_cache" VELNOR_QT_REBUILD=1 bash "$root/scripts/windows-qt.sh" | tail -n 1)
+  qt=$(VELNOR_QT_REBUILD=1 bash "$root/scripts/windows-qt.sh" | tail -n 1)
   bash "$root/scripts/windows-configure.sh" "$qt" "$root" "$build"
 elif [ $status -ne 0 ]; then
   exit $status
