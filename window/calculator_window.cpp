@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -249,6 +250,13 @@ void CalculatorWindow::chainTabOrder() {
 
 void CalculatorWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // A box lying over a line hides it, even where the style draws the box's face translucent, as
+  // Windows 11's does.
+  QRegion bare(rect());
+  for (const ValueBox* box : boxes_) {
+    bare -= box->geometry();
+  }
+  painter.setClipRegion(bare);
   // Drawn in whole device pixels, each line's width grown with the scale and rounded once, so
   // lines of one width look alike at any scale and on any display.
   const double devicePixels = devicePixelRatioF();

@@ -347,8 +347,14 @@ class CalculatorWindowTest : public QObject {
     }
     QCOMPARE(across.count('#'), std::lround(2 * devicePixels));
     QVERIFY2(across.contains(QString(across.count('#'), '#')), qPrintable(across));
-    // Where a box lies over a line, the box wins: R2's face covers the top conductor's end.
+    // Where a box lies over a line, the box wins: R2's face covers the top conductor's end, even
+    // where the style draws the face translucent.
     QVERIFY(picture.pixelColor(layout::ToPixels(3060, 1080, devicePixels)) != ink);
+    QPalette clear = control<QWidget>(*window, "R2")->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    control<QWidget>(*window, "R2")->setPalette(clear);
+    const QImage seenThrough = window->grab().toImage();
+    QCOMPARE(seenThrough.pixelColor(layout::ToPixels(3060, 1080, devicePixels)), paper);
   }
 
   void buttonsRunTheCalculations_data() {
