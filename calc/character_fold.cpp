@@ -107,22 +107,23 @@ std::optional<std::string_view> StandIn(char32_t code, const char& userMark) {
   if (IsMinus(code)) {
     return "-";
   }
+  // The full-width forms of ASCII that East Asian input methods type: "４．７ｋΩ".
+  constexpr char32_t kFullWidthFirst = 0xff01;
+  constexpr std::string_view kPrintableAscii =
+      "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+      "abcdefghijklmnopqrstuvwxyz{|}~";
+  if (code >= kFullWidthFirst && code < kFullWidthFirst + kPrintableAscii.size()) {
+    return kPrintableAscii.substr(code - kFullWidthFirst, 1);
+  }
   switch (code) {
-    case 0xff0b:
-      return "+";
     case 0x2019:  // right single quote
     case 0x00b4:  // acute accent, as a Swiss apostrophe is typed
     case 0x02bc:  // modifier apostrophe
     case 0x2032:  // prime
-    case 0xff07:  // full-width apostrophe
     case 0x066c:  // Arabic thousands separator
       return "'";
     case 0x066b:  // Arabic decimal separator
       return std::string_view(&userMark, 1);
-    case 0xff0e:
-      return ".";
-    case 0xff0c:
-      return ",";
     case 0x00b5:  // micro sign
     case 0x03bc:  // Greek mu
       return "u";

@@ -13,7 +13,8 @@ inline constexpr char kTimes = '\x03';       // ×, ·, ⋅: a product, as in "1
 
 // The text with every character that stands for one of ours written as ours, so that the number
 // scanner sees ASCII where a person sees a digit, a sign, a blank or a unit:
-// - the decimal digits of every script (calc/unicode_tables.h) become 0-9;
+// - the decimal digits of every script (calc/unicode_tables.h) become 0-9, and the full-width
+//   forms of ASCII ("４．７ｋΩ") their ASCII;
 // - minus signs and dashes used for minus (U+2212, U+2010-U+2013, U+FE63, U+FF0D) become '-';
 // - the spaces that group digits (no-break, narrow no-break, thin, figure, hair) become ' ', other
 //   Unicode spaces a tab (a blank that groups nothing);

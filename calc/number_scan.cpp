@@ -6,6 +6,22 @@
 
 // The scanner works on the folded text (calc/character_fold.h): ASCII digits, signs and blanks,
 // whatever the user's keyboard or a paste brought.
+//
+// The rule a box's text is read by, so that a text is read as a person reads it or refused, never
+// read as another number:
+// - Inside a number stand only: a sign; digits, perhaps in groups of three set apart by one kind
+//   of separator (a blank, an apostrophe, or '.' or ','); one decimal mark; then either an
+//   exponent with no blank inside ("1e-3") or a multiplier, attached or after blanks ("4.7k",
+//   "2.2 k", "5 micro"), or a resistor code whose letter stands for the mark ("4k7", "R47").
+// - After the number may follow, and nothing else:
+//   - blanks;
+//   - an ohm unit, attached or after blanks ("50Ω", "300 ohm", "4.7 k-ohm"), once;
+//   - then a part of a parts list: punctuation that closes the value (, ; ( ± and / after a
+//     letter; a '.' that ends a sentence), or after blanks a tolerance ("5%", "±1 %") or a power
+//     rating ("0.25W", "1/4 W"). The rest of the line is the list's, whatever it holds.
+// Anything else refuses the text: digits or marks that go on, an exponent with a blank inside, a
+// word the rule does not name (a unit that is not ohms, a number word, a unit or a multiplier in
+// another script), a character the fold does not know, a control character.
 namespace velnor::scan {
 namespace {
 
@@ -77,12 +93,6 @@ bool IsMark(std::string_view text, std::size_t at) {
 std::size_t SignAt(std::string_view text, std::size_t at, bool& negative) {
   negative = At(text, at, "-");
   return At(text, at, "+") || negative ? 1 : 0;
-}
-
-// A digit, perhaps after a sign.
-bool DigitsFollow(std::string_view text, std::size_t at) {
-  bool negative = false;
-  return IsDigitLike(text, at + SignAt(text, at, negative));
 }
 
 // The length of an exponent with at least one digit at `at`; 0 where none is ("1e" is the number 1
@@ -188,59 +198,33 @@ FoundMultiplier MultiplierAt(std::string_view text, std::size_t at) {
   return {};
 }
 
-// Letters from `at` that begin like a prefix word without being one: "million", "mill",
-// "megawatt". Read as the prefix they would give another number; no read takes them.
-bool BeginsLikeAPrefixWord(std::string_view text, std::size_t at) {
-  std::size_t letters = at;
-  while (letters < text.size() &&
-         ((text[letters] | 0x20) >= 'a' && (text[letters] | 0x20) <= 'z')) {
-    ++letters;
-  }
-  const std::string_view run = text.substr(at, letters - at);
-  constexpr std::size_t kShortestLookalike = 3;
-  for (const Multiplier& multiplier : kMultipliers) {
-    if (!multiplier.word || run.size() < kShortestLookalike) {
-      continue;
-    }
-    // The word begins the run ("million"), or the run begins the word ("mill"), in any case.
-    const std::string_view shorter = multiplier.text.substr(0, run.size());
-    if (AtAnyCase(run, 0, multiplier.text) || AtAnyCase(run, 0, shorter)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The letters that may open a resistor code, "R47", "K47", "M47", as IEC 60062 marks values below
 // one of their unit.
 bool OpensResistorCode(const Multiplier& multiplier) {
   return !multiplier.word && multiplier.power >= 0;
 }
 
-// A multiplier set apart by blanks must stand as a word: before the end, a blank, the ohm
-// ("2.2 k", "4.7 kΩ", "1 M ohm", "4.7 k-ohm"), or punctuation that ends a value in a parts list
-// ("10 k, 1%", "10 k/0.25W", "10 k±5%", "10 k."), so that "300 mW" is not 0.3.
-bool EndsAWord(std::string_view text, std::size_t at) {
-  if (at == text.size() || IsBlank(text, at) || SkipBlanks(text, at) == text.size() ||
-      IsOhmAt(text, at) || (At(text, at, "-") && IsOhmAt(text, at + 1))) {
-    return true;
+// Punctuation at `at` that closes a value in a parts list ("10 k, 1%", "470; 1%", "10 k/0.25W",
+// "50 (nominal)", "10 k±5%", "10 k."). Directly after a digit, a mark before a digit goes on as
+// the number ("1,000.5,3") and a slash makes a fraction ("1/2").
+bool ClosesTheValue(std::string_view text, std::size_t at, bool afterDigit) {
+  constexpr char kClosing[] = {',', ';', '(', kPlusMinus};
+  if (IsOneOf(text, at, kClosing)) {
+    return !(afterDigit && IsDigitLike(text, at + 1));
   }
-  constexpr char kEndings[] = {',', ';', '/', '%', ')', kPlusMinus};
-  if (IsOneOf(text, at, kEndings)) {
-    return true;
+  if (At(text, at, "/")) {
+    return !afterDigit;
   }
   return At(text, at, ".") && (at + 1 == text.size() || IsBlank(text, at + 1));
 }
 
-// The length of a multiplication sign at `at`, 0 where there is none.
-std::size_t ProductSignLength(std::string_view text, std::size_t at) {
-  constexpr char kSigns[] = {'x', 'X', '*', kTimes};
-  return IsOneOf(text, at, kSigns) ? 1 : 0;
-}
-
-bool IsHexDigit(std::string_view text, std::size_t at) {
-  return IsDigit(text, at) || (at < text.size() && ((text[at] >= 'a' && text[at] <= 'f') ||
-                                                    (text[at] >= 'A' && text[at] <= 'F')));
+// A multiplier set apart by blanks must stand as a word: before the end, a blank, the ohm
+// ("2.2 k", "4.7 kΩ", "1 M ohm", "4.7 k-ohm"), or punctuation that closes the value, so that
+// "300 mW" is not 0.3.
+bool EndsAWord(std::string_view text, std::size_t at) {
+  return at == text.size() || IsBlank(text, at) || SkipBlanks(text, at) == text.size() ||
+         IsOhmAt(text, at) || (At(text, at, "-") && IsOhmAt(text, at + 1)) ||
+         ClosesTheValue(text, at, false);
 }
 
 constexpr std::int64_t kFar = std::int64_t{1} << 40;
@@ -337,16 +321,16 @@ std::size_t ScanMarks(std::string_view text, std::size_t wholeAt, std::size_t at
 
 // How the number ended, for telling what may follow it.
 struct Ending {
-  bool inDigit = true;      // its last character is a digit of its own
-  bool exponent = false;    // it took an exponent
-  bool withUnit = false;    // a unit word is part of it
-  bool codeLetter = false;  // a multiplier letter that a resistor code may hold: "4k", "1 k"
-  bool refused = false;     // a multiplier that no read takes, as the scan found it
-  bool endsInMark = false;  // a decimal mark with no digit after it: "5.", "470,"
+  bool inDigit = true;    // its last character is a digit of its own
+  bool withUnit = false;  // a unit word is part of it
+  bool refused = false;   // an attached multiplier that ends no word: "300mW", "4.7k5"
 };
 
-// A tolerance in a parts list: digits, perhaps a decimal mark and digits, and '%': "5%", "0.5%".
+// A tolerance in a parts list: "5%", "0.5 %", "±1%".
 bool IsToleranceAt(std::string_view text, std::size_t at) {
+  if (At(text, at, std::string_view(&kPlusMinus, 1))) {
+    at = SkipBlanks(text, at + 1);
+  }
   std::size_t end = SkipDigits(text, at);
   if (end == at) {
     return false;
@@ -354,70 +338,59 @@ bool IsToleranceAt(std::string_view text, std::size_t at) {
   if (IsMark(text, end) && IsDigit(text, end + 1)) {
     end = SkipDigits(text, end + 1);
   }
-  return At(text, end, "%");
+  return At(text, SkipBlanks(text, end), "%");
 }
 
-// Whether the text goes on from `at` as part of the number in a way no read takes: more digits,
-// a mark or separator before digits, an exponent where none can stand, a power or a product
-// ("1×10³", "10^3", "0x10"), a fraction. A person reads those as one number with what came
-// before; taking only the front would give another number.
-bool GoesOn(std::string_view text, std::size_t at, const Ending& ending) {
-  if (ending.refused || IsDigitLike(text, at) || ExponentLength(text, at) > 0) {
-    return true;
+// A power rating in a parts list: "0.25W", "1/4 W", "250mW", followed by the end of a word.
+bool IsRatingAt(std::string_view text, std::size_t at) {
+  std::size_t end = SkipDigits(text, at);
+  if (end == at) {
+    return false;
   }
-  const std::size_t afterBlanks = SkipBlanks(text, at);
-  // A label before the number, read as a resistor code: "R1=50", "R2: 18".
-  if (At(text, afterBlanks, "=") || At(text, afterBlanks, ":")) {
-    return true;
+  if ((IsMark(text, end) || At(text, end, "/")) && IsDigit(text, end + 1)) {
+    end = SkipDigits(text, end + 1);
   }
-  // A resistor code with a blank inside, "4k 7", "1 k 5", but not a tolerance after, "10k 5%".
-  if (ending.codeLetter && afterBlanks != at && IsDigitLike(text, afterBlanks) &&
-      !IsToleranceAt(text, afterBlanks)) {
-    return true;
+  end = SkipBlanks(text, end);
+  if (At(text, end, "m") || At(text, end, "k")) {
+    ++end;
   }
-  if ((At(text, at, "_") || At(text, at, "^")) && DigitsFollow(text, at + 1)) {
-    return true;
+  if (!At(text, end, "W") && !At(text, end, "w")) {
+    return false;
   }
-  if ((At(text, at, "x") || At(text, at, "X")) && IsHexDigit(text, at + 1)) {
-    return true;
+  ++end;
+  return end == text.size() || IsBlank(text, end) || ClosesTheValue(text, end, false);
+}
+
+// Where an ohm unit at `at` ends ("ohm", "ohms", "-ohm"), or `at` where none begins there.
+std::size_t AfterOhmUnit(std::string_view text, std::size_t at) {
+  const std::size_t ohmAt = At(text, at, "-") ? at + 1 : at;
+  if (!IsOhmAt(text, ohmAt)) {
+    return at;
   }
-  if (const std::size_t product = ProductSignLength(text, afterBlanks);
-      product > 0 && DigitsFollow(text, SkipBlanks(text, afterBlanks + product))) {
-    return true;
+  const std::size_t end = ohmAt + 3;
+  return AtAnyCase(text, end, "s") ? end + 1 : end;
+}
+
+// Whether what follows the number from `at` is what the rule above allows; where it holds a
+// unit, `withUnit` is set.
+bool FollowedAsAllowed(std::string_view text, std::size_t at, Ending& ending) {
+  if (ending.refused) {
+    return false;
   }
-  if (ending.exponent) {
-    // "1e3k", "1e3 kΩ": which power is meant?
-    const FoundMultiplier attached = MultiplierAt(text, at);
-    const FoundMultiplier apart = MultiplierAt(text, afterBlanks);
-    if ((attached && attached->power != 0) ||
-        (afterBlanks != at && apart && apart->power != 0 && EndsAWord(text, apart.end))) {
-      return true;
+  std::size_t next = SkipBlanks(text, at);
+  bool afterDigit = ending.inDigit && next == at;
+  if (!ending.withUnit) {
+    if (const std::size_t unitEnd = AfterOhmUnit(text, next); unitEnd != next) {
+      ending.withUnit = true;
+      at = unitEnd;
+      next = SkipBlanks(text, at);
+      afterDigit = false;
     }
   }
-  if (!ending.inDigit) {
-    return false;
-  }
-  if ((IsMark(text, at) || At(text, at, "/") || At(text, at, "'")) && IsDigitLike(text, at + 1)) {
+  if (next == text.size() || ClosesTheValue(text, next, afterDigit)) {
     return true;
   }
-  if (afterBlanks == at) {
-    return false;
-  }
-  // An exponent set apart, "1.5 e3".
-  if (ExponentLength(text, afterBlanks) > 0) {
-    return true;
-  }
-  // After "470," a blank opens the next part of a parts list: "470, 1%".
-  if (ending.endsInMark) {
-    return false;
-  }
-  // Digits after a blank, "1 0000", "300 50", or a resistor code set apart, "4 k7", "10 k.5".
-  const FoundMultiplier apart = MultiplierAt(text, afterBlanks);
-  if (!apart || apart->word) {
-    return IsDigitLike(text, afterBlanks);
-  }
-  return IsDigitLike(text, apart.end) ||
-         (IsMark(text, apart.end) && IsDigitLike(text, apart.end + 1));
+  return next != at && (IsToleranceAt(text, next) || IsRatingAt(text, next));
 }
 
 // The multiplier after the mantissa ending at `at`, attached or set apart as a word, with an RKM
@@ -434,7 +407,6 @@ std::size_t ScanMultiplier(std::string_view text, std::size_t at, Mantissa& mant
     }
     // Attached, it must end a word: "4.7million", "300mW" are no values in ohms.
     ending.refused = !EndsAWord(text, attached.end);
-    ending.codeLetter = !attached->word && codeLetterFits;
     ending.inDigit = false;
     return attached.end;
   }
@@ -446,13 +418,9 @@ std::size_t ScanMultiplier(std::string_view text, std::size_t at, Mantissa& mant
   if (apart && EndsAWord(text, apart.end)) {
     exponent = apart->power;
     ending.withUnit = apart.withUnit;
-    ending.codeLetter = !apart->word && codeLetterFits;
     ending.inDigit = false;
     return apart.end;
   }
-  // Set apart, a letter with more letters after it is a word of its own ("300 mW"), but a word
-  // that begins like a prefix would give another number.
-  ending.refused = BeginsLikeAPrefixWord(text, wordAt);
   return at;
 }
 
@@ -499,25 +467,23 @@ Number ScanFolded(std::string_view text, char decimalMark) {
       number.kind = HasDigit(text) ? Number::Kind::Unreadable : Number::Kind::None;
       return number;
     }
-    // A decimal mark with no digit after it ends the number: what follows is a new part, as in
-    // "470, 1%".
-    ending.endsInMark = mantissa.marked && IsMark(text, at - 1);
+    // A decimal mark with no digit after it ends the number, as in "470, 1%".
+    ending.inDigit = !IsMark(text, at - 1);
     const std::size_t exponentLength = mantissa.grouped ? 0 : ExponentLength(text, at);
     if (exponentLength > 0) {
       exponent = ExponentValue(text, at, exponentLength);
-      ending.exponent = true;
       at += exponentLength;
     } else {
       at = ScanMultiplier(text, at, mantissa, exponent, ending);
     }
   }
 
-  if (GoesOn(text, at, ending)) {
+  number.whole = SkipBlanks(text, at) == text.size() && !ending.withUnit;
+  if (!FollowedAsAllowed(text, at, ending)) {
     number.kind = Number::Kind::Unreadable;
     return number;
   }
   number.kind = Number::Kind::Found;
-  number.whole = !ending.withUnit && SkipBlanks(text, at) == text.size();
   number.exponent = Saturated(exponent - static_cast<std::int64_t>(mantissa.fractionDigits));
   number.digits = std::move(mantissa.digits);
   return number;

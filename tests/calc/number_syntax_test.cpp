@@ -47,7 +47,11 @@ void ExpectReads(const std::vector<Case>& cases) {
            {std::tuple{Read{LeadingNumber}, outcome.lenient, " leniently"},
             std::tuple{Read{StrictNumber}, outcome.strict, " strictly"}}) {
         if (!std::isnan(expected)) {
-          EXPECT_EQ(read(c.text, mark), expected) << where << name;
+          try {
+            EXPECT_EQ(read(c.text, mark), expected) << where << name;
+          } catch (const CalcError& error) {
+            ADD_FAILURE() << where << name << " failed: " << error.what();
+          }
           continue;
         }
         try {
@@ -93,7 +97,7 @@ TEST(EngineersNumbers, MultiplierLettersScaleTheNumber) {
       {"5r", Reads(5)},
       {"-2.2k", Reads(-2200)},
       {"4E7", Reads(4e7)},
-      {"1e", Fails(1)},
+      {"1e", Refused()},  // an exponent begun, not finished
       // The double nearest the decimal value written, not a product an ulp away.
       {"16.1k", Reads(16100)},
       {"1.3m", Reads(0.0013)},
@@ -134,7 +138,7 @@ TEST(EngineersNumbers, AMultiplierSetApartByABlankStillCounts) {
       {"1 M ohm", Fails(1e6)},
       {"1 M OHM", Fails(1e6)},
       {"1 Mohm", Fails(1e6)},
-      {"300 mW", Fails(300)},
+      {"300 mW", Refused()},  // milliwatts, set apart
       {"300 ohm", Fails(300)},
       {"2.2  k", Reads(2200)},
       {"4 k7", Refused()},
@@ -236,7 +240,7 @@ TEST(EngineersNumbers, AMultiplierSetApartEndsAtPartsListPunctuation) {
       {"10 k;", Fails(1e4)},
       {"10 k/0.25W", Fails(1e4)},
       {"10 k\u00b15%", Fails(1e4)},
-      {"10 k%", Fails(1e4)},
+      {"10 k%", Refused()},
       {"10  k", Reads(1e4)},
       {"4.7 k-ohm", Fails(4700)},
       {"4.7 kohms", Fails(4700)},
@@ -358,6 +362,9 @@ TEST(EngineersNumbers, CharactersThatStandForOursReadAsOurs) {
       {"\u0661\u066c\u0660\u0660\u0660", Reads(1000)},
       {"\uff11\uff0c\uff15", Reads(1.5)},
       {"\uff14k\uff17", Reads(4700)},
+      {"\uff14\uff0e\uff17\uff4b\u03a9", Fails(4700)},  // all of it full width: ４．７ｋΩ
+      {"\uff11\uff45\uff13", Reads(1000)},
+      {"\uff12\uff2d\uff12", Reads(2.2e6)},
       // Every decimal digit Unicode has, not only the scripts people type most.
       {"\U0001d7d3\U0001d7ce", Reads(50)},  // mathematical bold
       {"\U0001e955\U0001e950", Reads(50)},  // Adlam
@@ -409,7 +416,7 @@ TEST(EngineersNumbers, NumbersNoReadTakesAreRefused) {
       {"300 50", Refused()},
       // What still reads: a number and words after it, or no digit at all.
       {"300 ohm 1%", Fails(300)},
-      {"5%", Fails(5)},
+      {"5%", Refused()},  // a tolerance, or a percentage: no resistance
       {"50 (nominal)", Fails(50)},
       {"abc", Fails(0)},
       {"", Fails(0)},
@@ -418,23 +425,24 @@ TEST(EngineersNumbers, NumbersNoReadTakesAreRefused) {
 
 TEST(EngineersNumbers, TextBeyondTheNumberFailsTheStrictRead) {
   ExpectReads({
+      // No digit at all: 0 to the lenient read.
+      {"", Fails(0)},
       {"   ", Fails(0)},
       {".", Fails(0)},
       {",", Fails(0)},
       {"-", Fails(0)},
       {"+", Fails(0)},
       {"-inf", Fails(0)},
+      {"inf", Fails(0)},
       {"Infinity", Fails(0)},
-      {"1e+", Fails(1)},
-      {"5e+", Fails(5)},
-      {"1e-x", Fails(1)},
-      {"1e3x", Fails(1000)},
-      {"1e-400 x", Fails(0)},
-      {"  42abc", Fails(42)},
-      {"+.5V", Fails(0.5)},
-      {"62,5 mW", Fails(62.5)},
-      {"-3-4", Fails(-3)},
-      {std::string("5\0", 2), Fails(5)},
+      {"nan", Fails(0)},
+      {"abc", Fails(0)},
+      {"\u2212", Fails(0)},
+      {"\u2014", Fails(0)},
+      // A unit: the number to the lenient read alone.
+      {"50 ohm", Fails(50)},
+      {"50\u03a9", Fails(50)},
+      // Signs and marks that go on: neither read.
       {"--1", Refused()},
       {"+-1", Refused()},
       {"1..2", Refused()},
@@ -442,18 +450,100 @@ TEST(EngineersNumbers, TextBeyondTheNumberFailsTheStrictRead) {
       {"1e5.5", Refused()},
       {". 5", Refused()},
       {"\t7\t8", Refused()},
-      {"\xd9\xa3", Reads(3)},  // Arabic-Indic 3
-      {"50 ohm", Fails(50)},
-      {"50\u03a9", Fails(50)},
-      {"", Fails(0)},
-      {"abc", Fails(0)},
-      {"1e", Fails(1)},
       {"0x10", Refused()},
-      {"inf", Fails(0)},
-      {"nan", Fails(0)},
+      {"\xd9\xa3", Reads(3)},  // Arabic-Indic 3
+  });
+}
 
-      {"\u2212", Fails(0)},
-      {"\u2014", Fails(0)},
+// After the number only blanks, an ohm unit and a parts list may follow; every other word, sign or
+// character refuses the text, whether or not anyone has met it before.
+TEST(EngineersNumbers, WhatTheRuleDoesNotNameAfterTheNumberRefusesIt) {
+  ExpectReads({
+      // Letters and signs straight after the number.
+      {"  42abc", Refused()},
+      {"+.5V", Refused()},  // volts
+      {"-3-4", Refused()},  // a range, or a difference
+      {"1e+", Refused()},
+      {"5e+", Refused()},
+      {"1e-x", Refused()},
+      {"1e3x", Refused()},
+      {"1e-400 x", Refused()},
+      // A multiplier before a unit that is not ohms.
+      {"62,5 mW", Refused()},
+      {"5 MW", Refused()},
+      {"10 kV", Refused()},
+      {"1 kHz", Refused()},
+      {"300 mA", Refused()},
+      {"4.7 uF", Refused()},
+      {"10 mH", Refused()},
+      // Number words, in any case and any language.
+      {"2 thousand", Refused()},
+      {"1 billion", Refused()},
+      {"5 Hundred", Refused()},
+      {"1 TRILLION", Refused()},
+      {"2 lakh", Refused()},
+      {"1 crore", Refused()},
+      {"2 tausend", Refused()},
+      {"2 тысячи", Refused()},  // тысячи
+      {"2千", Refused()},       // 千
+      {"2 万", Refused()},      // 万
+      // Units and multipliers of another script.
+      {"4,7 кОм", Refused()},         // кОм
+      {"1 МОм", Refused()},           // МОм
+      {"470 мОм", Refused()},         // мОм
+      {"2к2", Refused()},             // 2к2, a Cyrillic ka
+      {"4.7千欧", Refused()},         // 千欧
+      {"1兆欧", Refused()},           // 兆欧
+      {"4.7 キロオーム", Refused()},  // キロオーム
+      // An invisible or filler character, or a control character, inside the number.
+      {std::string("53\0"
+                   "594",
+                   6),
+       Refused()},
+      {std::string("5\0", 2), Refused()},
+      {"6ᅟ4", Refused()},   // Hangul choseong filler
+      {"6ㅤ4", Refused()},   // Hangul filler
+      {"6ﾠ4", Refused()},   // half-width Hangul filler
+      {"6ᅠ4", Refused()},   // Hangul jungseong filler
+      {"6⁥4", Refused()},   // an unassigned invisible operator
+      {"6⁪4", Refused()},   // inhibit symmetric swapping
+      {"6⁯4", Refused()},   // nominal digit shapes
+      {"6𝅳4", Refused()},  // musical symbol begin beam
+      {"6𛲠4", Refused()},  // shorthand format letter overlap
+      {"6󠀱4", Refused()},  // tag digit one
+      // Other marks that group digits.
+      {"3`401`412", Refused()},
+      {"43‘781", Refused()},  // a left single quote
+      // A blank before the decimal mark, or inside an exponent.
+      {"1 .5", Refused()},
+      {"12 .345", Refused()},
+      {"1.5e 3", Refused()},
+      {"1.5e+ 3", Refused()},
+      // Division, an Arabic comma, a superscript minus.
+      {"1÷2", Refused()},
+      {"٥،٥", Refused()},
+      {"1e⁻3", Refused()},
+  });
+}
+
+// What a parts list puts after a value is no part of it.
+TEST(EngineersNumbers, APartsListAfterTheValueIsLeftAside) {
+  ExpectReads({
+      {"2k2 1%", Fails(2200)},
+      {"10k 5%", Fails(1e4)},
+      {"10k ±5%", Fails(1e4)},
+      {"10k 5 %", Fails(1e4)},  // the blank French typography puts before %
+      {"4.7 kΩ 1% 0.25W", Fails(4700)},
+      {"10k 0.25W", Fails(1e4)},
+      {"10k 1/4W", Fails(1e4)},
+      {"10 k 250mW", Fails(1e4)},
+      {"470 ohm; metal film", Fails(470)},
+      {"470 ohm, 5%", Fails(470)},
+      {"300 ohm.", Fails(300)},
+      {"10k 5% metal film", Fails(1e4)},
+      {"10k metal film", Refused()},  // a word the rule does not name
+      {"470 1/4", Refused()},
+      {"470/4W", Refused()},
   });
 }
 
