@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "calc/failure.h"
@@ -23,15 +22,6 @@ inline double Checked(double result) {
 inline double Add(double a, double b) {
   return Checked(a + b);
 }
-// A sum of resistances. Where it cancels to within the rounding error of its operands, the exact
-// values cancel, as they do when one resistance is typed as the negative of the others: it is 0,
-// not a rounding residue that would divide into a huge, false result.
-inline double Sum(double a, double b) {
-  const double sum = Add(a, b);
-  constexpr double kRoundingError = 8 * std::numeric_limits<double>::epsilon();
-  return std::fabs(sum) <= kRoundingError * (std::fabs(a) + std::fabs(b)) ? 0.0 : sum;
-}
-
 inline double Sub(double a, double b) {
   return Checked(a - b);
 }
@@ -44,11 +34,6 @@ inline double Div(double dividend, double divisor) {
     throw CalcError(CalcFailure::DivisionByZero);
   }
   return Checked(dividend / divisor);
-}
-
-// Two resistances in parallel: a × b / (a + b).
-inline double Parallel(double a, double b) {
-  return Div(Mul(a, b), Sum(a, b));
 }
 
 // A negative base with a fractional exponent has no real power: InvalidArgument.

@@ -64,7 +64,7 @@ class CalcError : public std::exception {
 
 // The result of `compute`, one step of a calculation: a failure in it is raised as met at `step`.
 template <typename Compute>
-double At(Step step, Compute compute) {
+auto At(Step step, Compute compute) {
   try {
     return compute();
   } catch (const CalcError& error) {

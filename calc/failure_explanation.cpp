@@ -6,8 +6,8 @@
 #include <limits>
 #include <span>
 
+#include "calc/bounded_math.h"
 #include "calc/box_numbers.h"
-#include "calc/checked_math.h"
 #include "calc/number_scan.h"
 
 namespace velnor {
@@ -32,10 +32,10 @@ class Values {
 
   // The analysis's branches, computed as it computes them; not a number where they fail.
   double outputBranch() const {
-    return Computed([&] { return Parallel((*this)[Box::Z0], (*this)[Box::R3]); });
+    return Computed([&] { return OutputBranch().value; });
   }
   double throughBranch() const {
-    return Computed([&] { return Sum(outputBranch(), (*this)[Box::R2]); });
+    return Computed([&] { return Sum(OutputBranch(), Typed((*this)[Box::R2])).value; });
   }
 
   // The largest in size, the first named among equals: the number to bring down.
@@ -51,6 +51,10 @@ class Values {
 
  private:
   static std::size_t IndexOf(Box box) { return static_cast<std::size_t>(box); }
+
+  Bounded OutputBranch() const {
+    return Parallel(Typed((*this)[Box::Z0]), Typed((*this)[Box::R3]));
+  }
 
   template <typename Compute>
   static double Computed(Compute compute) {
@@ -194,6 +198,9 @@ Blamed Blame(const CalcError& error, Step step, const FormFields& fields) {
       }
       return {Box::R2, Reason::SeriesCancelsOutputSide};
     }
+    case Step::VoltageRatio:
+      // A level ratio that the typed values do not determine: the through branch nearly cancels.
+      return {Box::R2, Reason::SeriesCancelsOutputSide};
     case Step::InverseVoltageRatio:
       return {outputShort,
               loadShorts

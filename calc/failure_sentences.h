@@ -79,7 +79,8 @@ inline constexpr std::array<ReasonSentence, 31> kReasonSentences{{
     {.reason = Reason::OutputShuntCancelsLoad,
      .sentence = "%1 cancels the system impedance: in parallel they divide by zero. Change %1."},
     {.reason = Reason::InputShuntCancelsRest,
-     .sentence = "%1 cancels the rest of the network: in parallel they divide by zero. Change %1."},
+     .sentence = "%1 cancels the rest of the network, exactly or too nearly for the calculator to "
+                 "tell, so it has no input impedance to show. Change %1."},
     {.reason = Reason::EmptyInputShuntShortsInput,
      .sentence = "%1 is empty, which counts as 0 \u03a9, and shorts the input, so no signal passes "
                  "and there is no level ratio. Change %1."},
@@ -95,8 +96,8 @@ inline constexpr std::array<ReasonSentence, 31> kReasonSentences{{
          "%1 holds \u201c%2\u201d and shorts the input, so no signal passes and there is no "
          "level ratio. Change %1."},
     {.reason = Reason::SeriesCancelsOutputSide,
-     .sentence = "%1 cancels the output side of the network and shorts the input, so there is no "
-                 "level ratio. Change %1."},
+     .sentence = "%1 cancels the output side of the network, or nearly, which shorts the input, so "
+                 "there is no level ratio. Change %1."},
     {.reason = Reason::EmptyOutputShuntShortAtInput,
      .sentence = "%1 is empty, which counts as 0 \u03a9, and shorts the output, and R2, at 0 "
                  "\u03a9, carries that short to the input: no signal passes, so there is no level "

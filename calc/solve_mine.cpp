@@ -1,26 +1,30 @@
 #include <numbers>
 
+#include "calc/bounded_math.h"
 #include "calc/box_numbers.h"
 #include "calc/calculations.h"
-#include "calc/checked_math.h"
 
 namespace velnor {
 
+// The resistances carry a bound on their rounding error (calc/bounded_math.h), so that values that
+// cancel, as typed, are told from values that only nearly do.
 void SolveMine(FormFields& fields) {
   // 1. Output branch: the output shunt in parallel with the load Z0.
-  const double outputShunt = NumberIn(fields, Box::R3);
-  const double impedance = NumberIn(fields, Box::Z0);
-  const double outputBranch =
+  const Bounded outputShunt = Typed(NumberIn(fields, Box::R3));
+  const Bounded impedance = Typed(NumberIn(fields, Box::Z0));
+  const Bounded outputBranch =
       At(Step::OutputBranch, [&] { return Parallel(impedance, outputShunt); });
 
   // 2. Through branch: the series resistor followed by the output branch.
-  const double series = NumberIn(fields, Box::R2);
-  const double throughBranch = At(Step::ThroughBranch, [&] { return Sum(outputBranch, series); });
+  const Bounded series = Typed(NumberIn(fields, Box::R2));
+  const Bounded throughBranch = At(Step::ThroughBranch, [&] { return Sum(outputBranch, series); });
 
-  // 3. Input impedance: the input shunt in parallel with the through branch.
-  const double inputShunt = NumberIn(fields, Box::R1);
-  WriteNumber(fields, Box::Zin,
-              At(Step::InputImpedance, [&] { return Parallel(throughBranch, inputShunt); }));
+  // 3. Input impedance: the input shunt in parallel with the through branch, written only where
+  //    the typed values determine it: else they cancel, and the input is open.
+  const Bounded inputShunt = Typed(NumberIn(fields, Box::R1));
+  const Bounded inputImpedance =
+      At(Step::InputImpedance, [&] { return Parallel(throughBranch, inputShunt); });
+  WriteNumber(fields, Box::Zin, At(Step::InputImpedance, [&] { return Shown(inputImpedance); }));
   const double shownInputImpedance = RoundInPlace(fields, Box::Zin);
 
   // 4. A shorted input passes no signal: there is no level ratio to show. The rounded value
@@ -32,12 +36,17 @@ void SolveMine(FormFields& fields) {
   // 5. Level ratio: the output-to-input voltage ratio is the divider of the output branch over
   //    the through branch, taken from the exact values, not from the rounded Zin; in dB,
   //    −20 × log10 of its inverse.
-  const double voltageRatio =
-      At(Step::VoltageRatio, [&] { return Div(outputBranch, throughBranch); });
-  const double inverseRatio = At(Step::InverseVoltageRatio, [&] { return Div(1.0, voltageRatio); });
-  WriteNumber(fields, Box::Loss, At(Step::LevelRatio, [&] {
-                return Div(Mul(Ln(inverseRatio), -20.0), std::numbers::ln10);
-              }));
+  const Bounded voltageRatio =
+      At(Step::VoltageRatio, [&] { return Quotient(outputBranch, throughBranch); });
+  const Bounded inverseRatio =
+      At(Step::InverseVoltageRatio, [&] { return Quotient(Exact(1.0), voltageRatio); });
+  const Bounded levelRatio = At(Step::LevelRatio, [&] {
+    return Quotient(Product(Ln(inverseRatio), Exact(-20.0)), Typed(std::numbers::ln10));
+  });
+
+  // 6. Written only where the typed values determine it: its digits are lost where the voltage
+  //    ratio's divisor, the through branch, nearly cancels, so the failure is met there.
+  WriteNumber(fields, Box::Loss, At(Step::VoltageRatio, [&] { return Shown(levelRatio); }));
   RoundInPlace(fields, Box::Loss);
 }
 

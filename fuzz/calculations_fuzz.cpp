@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "calc/attenuator.h"
 #include "tests/support/box_changes.h"
+#include "tests/support/exact_decimal.h"
 
 namespace {
 
@@ -23,6 +25,17 @@ velnor::MemoryFormFields FieldsFrom(std::string_view input) {
   return fields;
 }
 
+// Whether the resistor and impedance texts, as exact decimals, leave the input open.
+bool InputIsOpen(const velnor::MemoryFormFields& fields) {
+  const char mark = fields.decimalMark();
+  const std::string r1 = fields.read(Box::R1), r2 = fields.read(Box::R2), r3 = fields.read(Box::R3),
+                    z0 = fields.read(Box::Z0);
+  return velnor::checks::InputIsOpen(
+      {r1, r2, r3, z0}, mark,
+      {velnor::LeadingNumber(r1, mark), velnor::LeadingNumber(r2, mark),
+       velnor::LeadingNumber(r3, mark), velnor::StrictNumber(z0, mark)});
+}
+
 void Check(bool design, velnor::MemoryFormFields fields) {
   const auto before = velnor::checks::Snapshot(fields);
   bool failed = false;
@@ -35,6 +48,11 @@ void Check(bool design, velnor::MemoryFormFields fields) {
       std::fprintf(stderr, "%s: a failure names no box\n", design ? "Solve" : "SolveMine");
       std::abort();
     }
+  }
+  if (!design && !failed && InputIsOpen(fields)) {
+    std::fprintf(stderr, "SolveMine: shows Zin %s where the typed values leave the input open\n",
+                 fields.read(Box::Zin).c_str());
+    std::abort();
   }
   if (auto broken = velnor::checks::BrokenRule(design, before, velnor::checks::Snapshot(fields),
                                                failed, fields.decimalMark())) {

@@ -1,10 +1,10 @@
-#include "calc/checked_math.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "calc/bounded_math.h"
 
 namespace velnor {
 namespace {
@@ -49,26 +49,61 @@ TEST(CheckedMath, UnderflowBecomesZeroWithoutFailure) {
   EXPECT_DOUBLE_EQ(Ln(10), 2.302585092994046);
 }
 
-// Resistances that cancel exactly as typed cancel in a sum, though their doubles leave a residue;
-// a sum that is small but real keeps its value.
-TEST(CheckedMath, ASumThatCancelsWithinRoundingIsZero) {
+// Resistances that cancel exactly as typed cancel in a sum, though their doubles leave a residue,
+// also where the residue was made a step before the sum; a sum that is small but real keeps its
+// value.
+TEST(BoundedMath, ASumThatCancelsWithinItsBoundIsZero) {
   struct SumCase {
     std::string name;
-    double a;
-    double b;
+    Bounded a;
+    Bounded b;
     double sum;
   };
-  const double throughBranch = Sum(Parallel(74.0, 111.0), 9.361);  // 53.761, rounded on the way
+  // 74 ∥ 111 is 44.4, and less 44.39 leaves 0.01: each rounded on the way.
+  const Bounded outputBranch = Parallel(Typed(74.0), Typed(111.0));
+  const Bounded throughBranch = Sum(outputBranch, Typed(-44.39));
   const std::vector<SumCase> cases = {
-      {"a through branch against its negative as typed", throughBranch, -53.761, 0.0},
-      {"0.1 + 0.2 against 0.3", Sum(0.1, 0.2), -0.3, 0.0},
-      {"a real difference of a thousandth", throughBranch, -53.760, throughBranch - 53.760},
-      {"a difference in the 15th digit", 1.00000000000001, -1.0, 1.00000000000001 - 1.0},
-      {"opposite numbers", 50.0, -50.0, 0.0},
-      {"a plain sum", 18.0, 300.0, 318.0},
+      {"a through branch against its negative as typed", Sum(outputBranch, Typed(9.361)),
+       Typed(-53.761), 0.0},
+      {"a residue made a step before the sum", throughBranch, Typed(-0.01), 0.0},
+      {"0.1 + 0.2 against 0.3", Sum(Typed(0.1), Typed(0.2)), Typed(-0.3), 0.0},
+      {"a real difference of a thousandth", outputBranch, Typed(-44.399),
+       outputBranch.value - 44.399},
+      {"a difference in the 15th digit", Typed(1.00000000000001), Typed(-1.0),
+       1.00000000000001 - 1.0},
+      {"opposite numbers", Typed(50.0), Typed(-50.0), 0.0},
+      {"a plain sum", Typed(18.0), Typed(300.0), 318.0},
   };
   for (const auto& [name, a, b, sum] : cases) {
-    EXPECT_EQ(Sum(a, b), sum) << name;
+    EXPECT_EQ(Sum(a, b).value, sum) << name;
+  }
+  // The old rule, 8 ε of the last sum's own operands, let that residue through.
+  EXPECT_NE(throughBranch.value - 0.01, 0.0);
+}
+
+// A result is shown where its bound keeps its hundredths, or for a huge one its leading digits;
+// a divisor whose bound reaches 0 leaves no bound at all.
+TEST(BoundedMath, OnlyADeterminedResultIsShown) {
+  struct ShownCase {
+    std::string name;
+    Bounded result;
+    bool shown;
+  };
+  const std::vector<ShownCase> cases = {
+      {"exact", Exact(50.0), true},
+      {"rounded once", Typed(50.59), true},
+      {"within half a hundredth", {-2890191.36, 0.004}, true},
+      {"beyond half a hundredth", {-2890191.36, 0.006}, false},
+      {"huge, to 2^-40 of itself", {1e20, 1e20 / 2e12}, true},
+      {"huge, beyond 2^-40 of itself", {1e20, 1e20 / 1e12}, false},
+      {"over a divisor that may be 0", Quotient(Typed(1.0), {1e-20, 2e-20}), false},
+  };
+  for (const auto& [name, result, shown] : cases) {
+    if (shown) {
+      EXPECT_EQ(Shown(result), result.value) << name;
+    } else {
+      EXPECT_THROW(Shown(result), CalcError) << name;
+    }
   }
 }
 
@@ -81,7 +116,7 @@ TEST(CalcError, NamesTheKindInPlainWords) {
 
 TEST(CalcError, AStepRaisesItsFailuresAsMetThere) {
   try {
-    At(Step::OutputBranch, [] { return Parallel(50.0, -50.0); });
+    At(Step::OutputBranch, [] { return Parallel(Typed(50.0), Typed(-50.0)); });
     ADD_FAILURE() << "50 ohms against -50 ohms in parallel gave a result";
   } catch (const CalcError& error) {
     EXPECT_EQ(error.kind(), CalcFailure::DivisionByZero);

@@ -64,7 +64,8 @@ TEST(FailureExplanation, NamesTheBoxToChangeAndWhyInWholeSentences) {
        '.',
        Reason::InputShuntCancelsRest,
        Box::R1,
-       "R1 cancels the rest of the network: in parallel they divide by zero. Change R1."},
+       "R1 cancels the rest of the network, exactly or too nearly for the calculator to tell, so "
+       "it has no input impedance to show. Change R1."},
       // Shunt and load so small that the output branch underflows: the output shunt is said to
       // hold its number, never to be 0 ohms.
       {"an output shunt too small for any double's product",

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "tests/calc/calculation_cases.h"
+#include "tests/support/exact_decimal.h"
 
 namespace velnor {
 namespace {
@@ -56,6 +60,17 @@ TEST(SolveMine, AnalysesTheNetwork) {
        "-1.23", Failed(DivisionByZero, Box::R1)},
       {"input shunt a thousandth from cancelling the rest", "-53.760", "9.361", "111", "74",
        "-2890191.36", "-1.66", kCompleted},
+      {"input shunt a hundredth from cancelling the rest", "-31.36", "10.37", "70", "30",
+       "-98376.32", "-3.49", kCompleted},
+      // The series resistor leaves a hundredth of the output branch, and the input shunt cancels
+      // that: the residue was made a step before the sum that cancels.
+      {"input shunt cancels what the series resistor leaves", "-0.01", "-44.39", "111", "74", "7",
+       "-1.23", Failed(DivisionByZero, Box::R1)},
+      {"input shunt cancels a residue that reads as a plausible Zin", "-0.00000039",
+       "-3787.40624961", "4260", "34140", "7", "-1.23", Failed(DivisionByZero, Box::R1)},
+      // The exact input impedance exists (-9.41e18), but doubles cannot tell it from infinite.
+      {"input shunt closer to cancelling than doubles tell", "-3067.999999999999", "2850.8", "362",
+       "543", "7", "-1.23", Failed(DivisionByZero, Box::R1)},
       {"shorted input", "", "18", "300", "50", "0", "-1.23", Failed(DivisionByZero, Box::R1)},
       {"input shorted through the series resistor", "300", "-42.857142857142854", "300", "50", "0",
        "-1.23", Failed(DivisionByZero, Box::R2)},
@@ -112,6 +127,55 @@ TEST(SolveMine, AnalysesTheNetwork) {
                          {Box::Zin, c.Zin},
                          {Box::Loss, c.Loss}},
                         c.name);
+  }
+}
+
+// A decimal in millionths of a millionth, written as a user types it.
+std::string Picoscaled(std::int64_t units) {
+  constexpr std::int64_t kPerUnit = 1'000'000'000'000;
+  std::string text = units < 0 ? "-" : "";
+  const std::uint64_t magnitude = static_cast<std::uint64_t>(std::llabs(units));
+  std::string fraction = std::to_string(magnitude % kPerUnit);
+  fraction.insert(0, 12 - fraction.size(), '0');
+  text += std::to_string(magnitude / kPerUnit) + "." + fraction;
+  return text;
+}
+
+// Networks whose input shunt cancels the rest exactly in decimal, as a user types them: the input
+// is open, and no analysis may show an input impedance made of the doubles' residue. The output
+// branch Z0 R3 / (Z0 + R3) is a finite decimal where Z0 + R3 has no prime factor but 2 and 5.
+TEST(SolveMine, ShowsNoInputImpedanceWhereTheTypedValuesCancel) {
+  std::mt19937_64 random(20261213);
+  const std::int64_t loadSides[] = {100, 125, 200, 250, 400, 500, 800, 1000};
+  constexpr std::int64_t kPicoPerHundredth = 10'000'000'000;
+  for (int set = 0; set < 4000; ++set) {
+    const std::int64_t loadSide = loadSides[random() % std::size(loadSides)];
+    // Z0 and R3 in hundredths, summing to the load side.
+    const std::int64_t impedance = 1 + static_cast<std::int64_t>(random() % (100 * loadSide - 1));
+    const std::int64_t outputShunt = 100 * loadSide - impedance;
+    const std::int64_t outputBranch =
+        impedance * outputShunt * (kPicoPerHundredth / 10'000) * 100 / loadSide;
+    // A series resistor in thousandths, or one that all but cancels the output branch, leaving
+    // the input shunt a small rest to cancel: there a residue made before the last sum hides.
+    const std::int64_t rest = static_cast<std::int64_t>(random() % 2'000'000) - 1'000'000;
+    const std::int64_t series = set % 2 == 0 ? rest * 1'000'000'000 : rest - outputBranch;
+    const std::string R1 = Picoscaled(-(outputBranch + series));
+    const std::string R2 = Picoscaled(series);
+    const std::string R3 = Picoscaled(outputShunt * kPicoPerHundredth);
+    const std::string Z0 = Picoscaled(impedance * kPicoPerHundredth);
+    const std::string name = "R1 " + R1 + ", R2 " + R2 + ", R3 " + R3 + ", Z0 " + Z0;
+    ASSERT_TRUE(checks::InputIsOpen(
+        {R1, R2, R3, Z0}, '.',
+        {LeadingNumber(R1), LeadingNumber(R2), LeadingNumber(R3), StrictNumber(Z0)}))
+        << name;
+    MemoryFormFields fields = checks::InitialTexts();
+    fields.write(Box::R1, R1);
+    fields.write(Box::R2, R2);
+    fields.write(Box::R3, R3);
+    fields.write(Box::Z0, Z0);
+    const checks::Ending ending = checks::Run(SolveMine, fields);
+    EXPECT_TRUE(ending.failure) << name << ": shows Zin " << fields.read(Box::Zin);
+    EXPECT_EQ(fields.read(Box::Zin), "") << name;
   }
 }
 
