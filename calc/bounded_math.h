@@ -86,8 +86,9 @@ inline Bounded Ln(Bounded x) {
 // arithmetic can tell, and the result is made of rounding residue: DivisionByZero.
 inline double Shown(Bounded result) {
   constexpr double kHalfAHundredth = 0.005;
-  const double determined = std::fmax(kHalfAHundredth, std::ldexp(std::fabs(result.value), -40));
-  if (!(result.error <= determined)) {
+  constexpr double kTwoToTheMinus40 = 0x1p-40;
+  if (!(result.error <= kHalfAHundredth ||
+        result.error <= std::fabs(result.value) * kTwoToTheMinus40)) {
     throw CalcError(CalcFailure::DivisionByZero);
   }
   return result.value;
