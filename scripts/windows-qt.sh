@@ -13,13 +13,26 @@ if [ "${1:-}" = --cache ]; then
   exit 0
 fi
 
-# Only the modules the calculator and its tests use. Debian's source leaves out the Wintab header
-# that tablet support needs, and Qt 6.4's Windows platform plugin does not build without OpenGL,
-# so OpenGL stays at its default.
+# Only what the calculator and its tests use, in one unity build (Qt 6.8 compiles each module's
+# sources in batches, a third of the steps). Kept: accessibility (UI Automation), the Windows
+# styles, PNG for the icons, high-DPI scaling, the clipboard, input methods and translations.
+# Left out: the modules nothing links (SQL, network, D-Bus, printing, XML, concurrency), OpenGL and
+# Vulkan (the window paints with the raster engine), FreeType (Windows draws text through
+# DirectWrite; without it there is no offscreen platform, which only the Linux tests use), the
+# image formats and text writers no window opens, and widgets and dialogs the window has none of.
+# Kept although the window does not use them: Direct2D, which Qt's DirectWrite text needs; the item
+# views, which the style sheet support draws; and the graphics view, whose drop shadow the Windows
+# 11 style draws. Debian's source leaves out the Wintab header that tablet support needs.
 options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
-  -DFEATURE_tabletevent=OFF)
+  -DQT_BUILD_TESTS=OFF -DQT_UNITY_BUILD=ON
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF -DFEATURE_movie=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_undostack=OFF)
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
