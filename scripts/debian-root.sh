@@ -1,9 +1,14 @@
-# Sourced by scripts that work in a fresh minimal Debian root of another release:
-#   source scripts/debian-root.sh; make_debian_root RELEASE CACHE
-#   older_than PACKAGE VERSION   true where this machine's archive offers only an older PACKAGE
-# leaves the root in $rootfs, with /proc, /sys, /dev and apt's download folder mounted, and
+# Sourced by scripts that work in a minimal Debian root of another release:
+#   source scripts/debian-root.sh
+#   make_debian_root RELEASE CACHE   a fresh root, removed when the script exits
+#   enter_debian_root RELEASE CACHE  the root that VELNOR_DEBIAN_ROOT names, where it is of
+#                                    RELEASE (.ci/run makes one for all its stages), else a fresh one
+#   run_in_debian RELEASE [--keep FOLDER]... SCRIPT [ARGUMENTS...]
+#                                    runs a script of this checkout in such a root, as root
+#   older_than PACKAGE VERSION       true where this machine's archive offers only an older PACKAGE
+# Either leaves the root in $rootfs, with /proc, /sys, /dev and apt's download folder mounted, and
 # `inside COMMAND...` to run a command in it with a clean environment; `mount_in TARGET ARGS...`
-# mounts more. Everything is unmounted and removed when the script exits.
+# mounts more. What the script started or mounted there is ended and unmounted when it exits.
 # Needs root on this machine (debootstrap, chroot, mounts). The root comes from the Debian archive
 # this machine's apt already uses, and is made anew every run; only the downloaded packages are
 # kept between runs (in CACHE), as apt checks each against the archive's signed index before it
@@ -56,8 +61,38 @@ make_debian_root() {
   chroot "$rootfs" chown _apt:root /var/cache/apt/archives/partial
 }
 
+enter_debian_root() {
+  local release=$1 cache=$2 shared=${VELNOR_DEBIAN_ROOT:-}
+  if [ -n "$shared" ] && grep -qx "VERSION_CODENAME=$release" "$shared/etc/os-release" 2>/dev/null
+  then
+    echo "== Debian $release in $shared, shared with the other stages"
+    rootfs=$shared
+    mounts=()
+    trap leave_debian_root EXIT
+    return
+  fi
+  make_debian_root "$release" "$cache"
+}
+
+run_in_debian() {
+  local as_root=() settings=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  mapfile -t settings < <(env | grep '^VELNOR_' || true)
+  "${as_root[@]}" env CI="${CI:-}" VELNOR_CACHE=/var/cache/velnor "${settings[@]}" \
+    bash "$(dirname "${BASH_SOURCE[0]}")/in-debian.sh" "$@"
+}
+
 remove_debian_root() {
-  # Whatever ran inside the root, then the mounts, newest first.
+  leave_debian_root
+  if findmnt -rn -o TARGET | grep -q "^$rootfs"; then
+    echo "$(basename "$0"): $rootfs is still mounted; left in place." >&2
+  else
+    rm -rf --one-file-system "$rootfs"
+  fi
+}
+
+# Ends whatever runs inside the root, then unmounts what this script mounted, newest first.
+leave_debian_root() {
   local process i
   for process in /proc/[0-9]*; do
     if [ "$(readlink "$process/root" 2>/dev/null)" = "$rootfs" ]; then
@@ -67,11 +102,6 @@ remove_debian_root() {
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null || true
   done
-  if findmnt -rn -o TARGET | grep -q "^$rootfs"; then
-    echo "$(basename "$0"): $rootfs is still mounted; left in place." >&2
-  else
-    rm -rf --one-file-system "$rootfs"
-  fi
 }
 
 mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...

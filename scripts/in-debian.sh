@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs one of this checkout's scripts in a fresh minimal Debian root of another release, for a
-# build that needs that release's compilers. The checkout is mounted in the root at its own path,
+# Runs one of this checkout's scripts in a minimal Debian root of another release, for a build that
+# needs that release's compilers: a fresh root, or the one .ci/run shares among its stages. The checkout is mounted in the root at its own path,
 # so what the script builds there serves this machine's tests as it is; so is each folder given
 # with --keep (a build kept between runs).
 #   bash scripts/in-debian.sh <release> [--keep <folder>]... <script> [arguments...]
@@ -20,7 +20,7 @@ done
 script=${1:?which script}
 shift
 source "$repo/scripts/debian-root.sh"
-make_debian_root "$release" "${VELNOR_CACHE:-/var/cache/velnor}/debian-$release"
+enter_debian_root "$release" "${VELNOR_CACHE:-/var/cache/velnor}/debian-$release"
 for folder in "$repo" "${kept[@]}"; do
   mount_in "$folder" --bind "$folder"
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the test command on a fresh minimal Debian root of another release, from a clean clone of
-# this repository's committed HEAD, as a newcomer would on that release:
+# this repository's committed HEAD, as a newcomer would on that release (in the root .ci/run shares
+# among its stages, which this stage meets first, still fresh):
 #   bash scripts/test-debian.sh trixie          as an ordinary user with sudo and umask 0002
 #   bash scripts/test-debian.sh trixie root     as root
 # Needs root on this machine (scripts/debian-root.sh makes the root).
@@ -10,7 +11,7 @@ release=${1:?which Debian release, e.g. trixie}
 as=${2:-user}
 cache=${VELNOR_CACHE:-/var/cache/velnor}/debian-$release
 source "$repo/scripts/debian-root.sh"
-make_debian_root "$release" "$cache"
+enter_debian_root "$release" "$cache"
 
 home=/root
 if [ "$as" = user ]; then

@@ -16,10 +16,7 @@ if ! older_than emscripten 3.1.69; then
   bash "$root/scripts/web-build.sh" "$build"
 else
   echo "== This machine's Emscripten is older than 3.1.69: building in a Debian 13 root"
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" env CI="${CI:-}" VELNOR_CACHE="${VELNOR_CACHE:-/var/cache/velnor}" \
-    bash "$root/scripts/in-debian.sh" trixie scripts/web-build.sh "$build"
+  run_in_debian trixie scripts/web-build.sh "$build"
 fi
 ls -l "$build/site"
 [ "${1:-}" = --no-tests ] && exit 0

@@ -4,7 +4,7 @@
 #   velnor-<version>-win64-setup.exe  the installer (Start-menu entry, uninstaller).
 # Qt for Windows is built once from Debian's own source and kept (scripts/windows-qt.sh).
 # Qt 6.8 is the first to announce results to Windows screen readers; where this machine's Qt is
-# older (Debian 12's), all of it runs in a fresh Debian 13 root, which needs root here (sudo is used
+# older (Debian 12's), all of it runs in a Debian 13 root, which needs root here (sudo is used
 # where the script runs as a user). With --no-tests it only builds and packs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,14 +13,12 @@ build=${VELNOR_WINDOWS_BUILD_DIR:-$root/build-windows}
 source "$root/scripts/debian-root.sh"
 if older_than qt6-base-dev 6.8; then
   echo "== This machine's Qt is older than 6.8: building in a Debian 13 root"
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   # The Qt for Windows built there is kept where this user keeps it.
   qt_cache=$(bash "$root/scripts/windows-qt.sh" --cache)
   mkdir -p "$qt_cache"
-  exec "${as_root[@]}" env CI="${CI:-}" VELNOR_CACHE="${VELNOR_CACHE:-/var/cache/velnor}" \
-    VELNOR_QT_CACHE="$qt_cache" VELNOR_WINDOWS_BUILD_DIR="$build" \
-    bash "$root/scripts/in-debian.sh" trixie --keep "$qt_cache" scripts/windows.sh "$@"
+  VELNOR_QT_CACHE="$qt_cache" VELNOR_WINDOWS_BUILD_DIR="$build" \
+    run_in_debian trixie --keep "$qt_cache" scripts/windows.sh "$@"
+  exit
 fi
 
 # The cross compiler and Ninja; this machine's Qt for its host tools (moc, rcc, uic) and the
