@@ -6,7 +6,9 @@
 
 const assert = require('node:assert/strict');
 const { chromium } = require('playwright-core');
-const { readState, runEngine, commonChecks, germanChecks } = require('./scenario');
+const {
+  pasteInto, readState, runEngine, commonChecks, germanChecks,
+} = require('./scenario');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
@@ -28,6 +30,7 @@ function driverFor(page) {
     click: (id) => page.click(`#${id}`),
     press: (key, { shift = false } = {}) =>
       page.keyboard.press(`${shift ? 'Shift+' : ''}${keys[key] || key}`),
+    paste: (id, text) => page.evaluate(pasteInto(id, text)),
     state: () => page.evaluate(readState),
   };
 }

@@ -4,7 +4,9 @@
 'use strict';
 
 const puppeteer = require('puppeteer-core');
-const { readState, runEngine, commonChecks, germanChecks } = require('./scenario');
+const {
+  pasteInto, readState, runEngine, commonChecks, germanChecks,
+} = require('./scenario');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
@@ -50,6 +52,7 @@ function driverFor(page) {
         await page.keyboard.up('Shift');
       }
     },
+    paste: (id, text) => page.evaluate(pasteInto(id, text)),
     state: () => page.evaluate(readState),
   };
 }

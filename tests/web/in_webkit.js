@@ -10,7 +10,9 @@ const path = require('node:path');
 const os = require('node:os');
 const { spawn, spawnSync } = require('node:child_process');
 const { Builder, By, Capabilities, Key, until } = require('selenium-webdriver');
-const { readState, runEngine, commonChecks, germanChecks } = require('./scenario');
+const {
+  pasteInto, readState, runEngine, commonChecks, germanChecks,
+} = require('./scenario');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
@@ -129,6 +131,7 @@ function driverFor(session) {
       }
       await actions.perform();
     },
+    paste: (id, text) => session.executeScript(pasteInto(id, text)),
     state: () => session.executeScript(`return ${readState}`),
   };
 }

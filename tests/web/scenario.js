@@ -1,7 +1,7 @@
 // What every engine's test does with the browser edition, through a small driver that each engine
 // provides: real typing, clicks and keys, and a look at the page's state after each step.
 //
-// driver: { open(url), type(id, text), click(id), press(key, { shift }), state() }
+// driver: { open(url), type(id, text), paste(id, text), click(id), press(key, { shift }), state() }
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -59,6 +59,17 @@ const failures = [
       'input side.',
     { Zin: '0' }, 'Enter'],
 ];
+
+// A paste of `text` into the box `id`, as an expression for the page: the box's value replaced at
+// once, as a paste does, however long.
+function pasteInto(id, text) {
+  return `(() => {
+    const box = document.getElementById(${JSON.stringify(id)});
+    box.focus();
+    box.value = ${JSON.stringify(text)};
+    box.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste' }));
+  })()`;
+}
 
 // The desktop's tab order, control by control.
 const tabOrder = ['Solve', 'R2', 'R1', 'R3', 'Z0', 'Loss', 'Zin', 'dB', 'SolveMine'];
@@ -134,6 +145,20 @@ async function checksAt(check, driver, url, siteUrl) {
       }
     });
   }
+  await check('a megabyte pasted into a box is reported, and the page goes on', async () => {
+    await driver.open(url);
+    await driver.paste('R1', 'a'.repeat(1 << 20));
+    await driver.click('SolveMine');
+    let state = await driver.state();
+    assert.equal(state.reportOpen, true, 'the report is open');
+    assert.equal(state.headline, 'Division by zero');
+    assert.match(state.detail, /^R1 on the input side holds \u201ca{29}\u2026\u201d/);
+    await driver.press('Enter');
+    await driver.type('dB', '6');
+    await driver.click('Solve');
+    state = await driver.state();
+    assert.equal(state.values.R1, '150.48', 'a design afterwards');
+  });
   await check('the Tab key visits the controls in the desktop order', async () => {
     await driver.open(url);
     const visited = [];
@@ -194,4 +219,5 @@ function runEngine(body) {
   });
 }
 
-module.exports = { readState, runEngine, commonChecks, germanChecks };
+module.exports = {
+  pasteInto, readState, runEngine, commonChecks, germanChecks };

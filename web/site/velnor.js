@@ -186,8 +186,19 @@
   fitCaptions();
 
   loading.then((module) => {
+    const setBoxAt = module.cwrap('velnor_set_box', null, ['number', 'number']);
     calculator = {
-      setBox: module.cwrap('velnor_set_box', null, ['number', 'string']),
+      // A box's text crosses through the module's heap: a paste may be far larger than its stack.
+      setBox: (box, text) => {
+        const size = module.lengthBytesUTF8(text) + 1;
+        const at = module._malloc(size);
+        try {
+          module.stringToUTF8(text, at, size);
+          setBoxAt(box, at);
+        } finally {
+          module._free(at);
+        }
+      },
       box: module.cwrap('velnor_box', 'string', ['number']),
       run: module.cwrap('velnor_run', 'number', ['number']),
       spoken: module.cwrap('velnor_spoken', 'string', []),
