@@ -66,21 +66,31 @@
     box.title = `${text}\n${about}`;
     box.classList.add('cut');
     const smallest = Math.min(pixels, smallestLegiblePixels);
-    for (let size = pixels - 0.5; size >= smallest; size -= 0.5) {
-      if (textWidth(text, style, size) <= room) {
-        shown.style.fontSize = `${size}px`;
-        shown.textContent = text;
-        return;
+    if (textWidth(text, style, smallest) <= room) {
+      for (let size = pixels - 0.5; size >= smallest; size -= 0.5) {
+        if (textWidth(text, style, size) <= room) {
+          shown.style.fontSize = `${size}px`;
+          shown.textContent = text;
+          return;
+        }
       }
     }
     shown.style.fontSize = `${smallest}px`;
     const exponent = text.slice(exponentAt(text));
     const digits = text.slice(0, text.length - exponent.length);
-    let kept = digits.length;
-    while (kept > 1 && textWidth(`${digits.slice(0, kept)}…${exponent}`, style, smallest) > room) {
-      kept -= 1;
+    // The longest start that fits beside the ellipsis, found by halving: a paste may hold a
+    // million characters, and measuring one fewer each time would never end.
+    let fits = 1;
+    let fitsNot = digits.length + 1;
+    while (fitsNot - fits > 1) {
+      const middle = Math.floor((fits + fitsNot) / 2);
+      if (textWidth(`${digits.slice(0, middle)}…${exponent}`, style, smallest) <= room) {
+        fits = middle;
+      } else {
+        fitsNot = middle;
+      }
     }
-    shown.textContent = `${digits.slice(0, kept)}…${exponent}`;
+    shown.textContent = `${digits.slice(0, fits)}…${exponent}`;
   };
 
   // Where the browser's font runs wider than the window's, every caption and button text is made
