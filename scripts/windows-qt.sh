@@ -73,7 +73,7 @@ apt-get "${apt_private[@]}" -qq update >&2
 (cd "$work/source" && apt-get "${apt_private[@]}" -qq source "qt6-base=$version" >&2)
 source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
-echo "== Qt for Windows: configure and build (about 25 minutes on two cores, once)" >&2
+echo "== Qt for Windows: configure and build (about 15 minutes on two cores, once)" >&2
 cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 || {
