@@ -10,8 +10,8 @@
 #include "calc/calculations.h"
 #include "calc/failure_explanation.h"
 #include "calc/form_fields.h"
-#include "window/control_table.h"
-#include "window/results_spoken.h"
+#include "panel/control_table.h"
+#include "panel/results_spoken.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/form_fields.h"
-#include "window/banner_drawing.h"
-#include "window/control_table.h"
+#include "panel/banner_drawing.h"
+#include "panel/control_table.h"
 
 namespace {
 

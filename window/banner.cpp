@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/banner_drawing.h"
-#include "window/control_table.h"
+#include "panel/banner_drawing.h"
+#include "panel/control_table.h"
 
 namespace velnor {
 

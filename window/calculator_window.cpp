@@ -17,7 +17,7 @@
 #include "calc/failure_explanation.h"
 #include "window/banner.h"
 #include "window/failure_report.h"
-#include "window/results_spoken.h"
+#include "panel/results_spoken.h"
 #include "window/twips.h"
 #include "window/value_box.h"
 #include "window/window_form_fields.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "calc/form_fields.h"
-#include "window/control_table.h"
+#include "panel/control_table.h"
 
 class QLabel;
 

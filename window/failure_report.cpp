@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <string>
 
-#include "window/control_table.h"
+#include "panel/control_table.h"
 
 namespace velnor {
 

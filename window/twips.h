@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "window/control_table.h"
+#include "panel/control_table.h"
 
 // Twips to device-independent pixels: 15 twips to the pixel, times the layout scale. Each edge is
 // rounded on its own, so controls that meet in twips still meet in pixels.

@@ -20,7 +20,7 @@
 
 #include "tests/support/box_changes.h"
 #include "window/banner.h"
-#include "window/control_table.h"
+#include "panel/control_table.h"
 #include "window/twips.h"
 #include "window/value_box.h"
 #include "window/wrapping_button.h"

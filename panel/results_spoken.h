@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_fields.h"
-#include "window/control_table.h"
+#include "panel/control_table.h"
 
 namespace velnor::layout {
 

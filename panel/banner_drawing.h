@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "window/control_table.h"
+#include "panel/control_table.h"
 
 // The banner's drawing, in the picture's own units (kBannerWidth × kBannerHeight), scaled to its
 // control: a pi pad (a series resistor on the top conductor, a shunt to ground at each end) beside
