@@ -12,7 +12,7 @@ namespace velnor {
 // ("300 ohm", and 0 where it holds no digit), any other box its whole text as one number.
 inline double NumberIn(const FormFields& fields, Box box) {
   const auto read = IsResistor(box) ? LeadingNumber : StrictNumber;
-  return At(Reading(box), [&] { return read(fields.read(box), fields.decimalMark()); });
+  return At(Step::Reading, {{box}}, [&] { return read(fields.read(box), fields.decimalMark()); });
 }
 
 inline void WriteNumber(FormFields& fields, Box box, double value) {

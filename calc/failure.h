@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <exception>
+#include <initializer_list>
+#include <limits>
 #include <optional>
+#include <span>
 
 #include "calc/form_fields.h"
 
@@ -15,16 +20,9 @@ enum class CalcFailure { TypeMismatch, DivisionByZero, Overflow, InvalidArgument
 const char* FailureText(CalcFailure kind) noexcept;
 
 // The steps of the two calculations: where a failure was met. Which box the user must change,
-// and why, is worked out from the step and the boxes' texts (calc/failure_explanation.h).
+// and why, is worked out from the step and what it used (calc/failure_explanation.h).
 enum class Step {
-  // Reading the number in a box, in the order of `Box`.
-  ReadingdB,
-  ReadingZ0,
-  ReadingR1,
-  ReadingR2,
-  ReadingR3,
-  ReadingZin,
-  ReadingLoss,
+  Reading,  // the number in a box
   // The design.
   ShuntFactor,       // (K + 1) / (K − 1), K the voltage ratio of the attenuation
   ShuntValue,        // Z0 × the shunt factor
@@ -41,34 +39,78 @@ enum class Step {
   LevelRatio,           // its logarithm, in dB
 };
 
-// The step that reads `box`.
-constexpr Step Reading(Box box) {
-  return static_cast<Step>(box);
-}
+// A box's number as a step used it; not a number where the step failed reading it.
+struct Operand {
+  Box box;
+  double value = std::numeric_limits<double>::quiet_NaN();
+};
+
+// What a step worked on, carried with its failure so that the failure is explained from it and
+// nothing is read or computed again: the boxes whose numbers it used, the one to blame first among
+// equals, and in the analysis the branches it had built by then.
+class Used {
+ public:
+  static constexpr std::size_t kMostOperands = 4;
+
+  constexpr Used() = default;
+  constexpr Used(std::initializer_list<Operand> operands) {
+    for (const Operand& operand : operands) {
+      operands_[count_++] = operand;
+    }
+  }
+  constexpr Used& withBranches(double output, double through) {
+    outputBranch_ = output;
+    throughBranch_ = through;
+    return *this;
+  }
+
+  constexpr std::span<const Operand> operands() const { return {operands_.data(), count_}; }
+  // The number the step used from `box`; not a number where it used none.
+  constexpr double operator[](Box box) const {
+    for (const Operand& operand : operands()) {
+      if (operand.box == box) {
+        return operand.value;
+      }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  constexpr double outputBranch() const { return outputBranch_; }
+  constexpr double throughBranch() const { return throughBranch_; }
+
+ private:
+  std::array<Operand, kMostOperands> operands_{};
+  std::size_t count_ = 0;
+  double outputBranch_ = std::numeric_limits<double>::quiet_NaN();
+  double throughBranch_ = std::numeric_limits<double>::quiet_NaN();
+};
 
 class CalcError : public std::exception {
  public:
   explicit CalcError(CalcFailure kind) noexcept : kind_(kind) {}
-  // The same failure, met at a step of a calculation.
-  CalcError(CalcFailure kind, Step step) noexcept : kind_(kind), step_(step) {}
+  // The same failure, met at a step of a calculation that used `used`.
+  CalcError(CalcFailure kind, Step step, const Used& used) noexcept
+      : kind_(kind), step_(step), used_(used) {}
 
   CalcFailure kind() const noexcept { return kind_; }
   // Every failure a calculation raises names its step; a lone operation's names none.
   std::optional<Step> step() const noexcept { return step_; }
+  const Used& used() const noexcept { return used_; }
   const char* what() const noexcept override { return FailureText(kind_); }
 
  private:
   CalcFailure kind_;
   std::optional<Step> step_;
+  Used used_;
 };
 
-// The result of `compute`, one step of a calculation: a failure in it is raised as met at `step`.
+// The result of `compute`, one step of a calculation that works on `used`: a failure in it is
+// raised as met at `step`.
 template <typename Compute>
-auto At(Step step, Compute compute) {
+auto At(Step step, const Used& used, Compute compute) {
   try {
     return compute();
   } catch (const CalcError& error) {
-    throw CalcError(error.kind(), step);
+    throw CalcError(error.kind(), step, used);
   }
 }
 

@@ -512,4 +512,10 @@ Number ScanLeading(std::string_view text, char decimalMark) {
   return ScanFolded(FoldCharacters(text, decimalMark, storage), decimalMark);
 }
 
+bool HoldsOnlyBlanks(std::string_view text) {
+  std::string storage;
+  const std::string_view folded = FoldCharacters(text, '.', storage);
+  return SkipBlanks(folded, 0) == folded.size();
+}
+
 }  // namespace velnor::scan

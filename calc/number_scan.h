@@ -36,6 +36,10 @@ struct Number {
 
 Number ScanLeading(std::string_view text, char decimalMark);
 
+// Whether the text holds only blanks, of any script, and the invisible characters a paste brings:
+// a box the reads take as empty.
+bool HoldsOnlyBlanks(std::string_view text);
+
 // Whether the mark at `markAt`, after the whole digits from `wholeAt`, separates groups of three
 // rather than the decimals. The scanner's rule, shared with the reads' quick path.
 bool GroupsThousands(std::string_view text, std::size_t wholeAt, std::size_t markAt,

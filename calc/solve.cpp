@@ -14,25 +14,29 @@ void Solve(FormFields& fields) {
   // 2. Shunt value: Z0 × (K + 1) / (K − 1), K the input-to-output voltage ratio. K − 1 is taken
   //    straight from the attenuation, so a small one keeps its digits; a 0 dB pad's zero divisor
   //    is met before Z0 is read.
-  double decibels = NumberIn(fields, Box::dB);
-  const double shuntFactor = At(Step::ShuntFactor, [&] {
+  const double decibels = NumberIn(fields, Box::dB);
+  const Used attenuation{{Box::dB, decibels}};
+  const double shuntFactor = At(Step::ShuntFactor, attenuation, [&] {
     const double voltageRatioLess1 = PowerOf10Minus1(Div(decibels, 20.0));
     return Div(Add(voltageRatioLess1, 2.0), voltageRatioLess1);
   });
-  double impedance = NumberIn(fields, Box::Z0);
-  WriteNumber(fields, Box::R1, At(Step::ShuntValue, [&] { return Mul(impedance, shuntFactor); }));
+  const double impedance = NumberIn(fields, Box::Z0);
+  const Used design{{Box::Z0, impedance}, {Box::dB, decibels}};
+  WriteNumber(fields, Box::R1,
+              At(Step::ShuntValue, design, [&] { return Mul(impedance, shuntFactor); }));
 
   // 3. Series value: Z0 × ((S − 1) / 2) / √S, S the power ratio taken directly as a power of ten.
-  decibels = NumberIn(fields, Box::dB);
-  impedance = NumberIn(fields, Box::Z0);
-  const double powerRatio = At(Step::PowerRatio, [&] { return Pow(10.0, Div(decibels, 10.0)); });
+  //    Z0 and dB as read above: nothing has written them since.
+  const double powerRatio =
+      At(Step::PowerRatio, attenuation, [&] { return Pow(10.0, Div(decibels, 10.0)); });
   const double powerRatioLess1 =
-      At(Step::PowerRatio, [&] { return PowerOf10Minus1(Div(decibels, 10.0)); });
+      At(Step::PowerRatio, attenuation, [&] { return PowerOf10Minus1(Div(decibels, 10.0)); });
   const double half = 1.0 / 2.0;
-  const double halfExcess =
-      At(Step::SeriesHalfExcess, [&] { return Mul(impedance, Mul(powerRatioLess1, half)); });
-  WriteNumber(fields, Box::R2,
-              At(Step::SeriesValue, [&] { return Div(halfExcess, Pow(powerRatio, half)); }));
+  const double halfExcess = At(Step::SeriesHalfExcess, design,
+                               [&] { return Mul(impedance, Mul(powerRatioLess1, half)); });
+  WriteNumber(fields, Box::R2, At(Step::SeriesValue, design, [&] {
+                return Div(halfExcess, Pow(powerRatio, half));
+              }));
 
   // 4. Both values rounded to two places, as shown.
   RoundInPlace(fields, Box::R1);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
@@ -11,13 +12,13 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "calc/calculations.h"
-#include "calc/failure_explanation.h"
+#include "panel/outcome.h"
 #include "window/banner.h"
 #include "window/failure_report.h"
-#include "panel/results_spoken.h"
 #include "window/twips.h"
 #include "window/value_box.h"
 #include "window/window_form_fields.h"
@@ -272,23 +273,25 @@ void CalculatorWindow::paintEvent(QPaintEvent*) {
 }
 
 void CalculatorWindow::runCalculation(layout::Command command) {
-  try {
-    (command == layout::Command::Solve ? Solve : SolveMine)(*fields_);
-  } catch (const CalcError& error) {
-    const Explanation explanation = Explain(error, *fields_);
-    fields_->showWritten();
-    ValueBox* edit = explanation.box ? fields_->boxEdit(*explanation.box) : nullptr;
-    ReportFailure(this, explanation);
-    // Straight to the box to change, its text ready to be retyped.
-    if (edit) {
-      activateWindow();
-      edit->setFocus(Qt::OtherFocusReason);
-      edit->selectAll();
-    }
+  // Each text the user reads is translated whole, in the context "FailureReport".
+  const panel::Outcome outcome = panel::Run(command, *fields_, [](std::string_view english) {
+    const std::string text(english);
+    return QCoreApplication::translate("FailureReport", text.c_str()).toStdString();
+  });
+  fields_->showWritten();
+  if (outcome.ended) {
+    announce(command, QString::fromStdString(outcome.spoken));
     return;
   }
-  fields_->showWritten();
-  announce(command, QString::fromStdString(layout::ResultsSpoken(command, *fields_)));
+  ValueBox* edit =
+      outcome.report.boxToChange ? fields_->boxEdit(*outcome.report.boxToChange) : nullptr;
+  ReportFailure(this, outcome.report);
+  // Straight to the box to change, its text ready to be retyped.
+  if (edit) {
+    activateWindow();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+  }
 }
 
 void CalculatorWindow::announce(layout::Command command, const QString& results) {

@@ -111,16 +111,20 @@ TEST(CalcError, NamesTheKindInPlainWords) {
   EXPECT_STREQ(CalcError(CalcFailure::TypeMismatch).what(), "Not a number");
   EXPECT_STREQ(CalcError(CalcFailure::DivisionByZero).what(), "Division by zero");
   EXPECT_STREQ(CalcError(CalcFailure::Overflow).what(), "Number too large");
-  EXPECT_STREQ(CalcError(CalcFailure::InvalidArgument, Step::LevelRatio).what(), "No real result");
+  EXPECT_STREQ(CalcError(CalcFailure::InvalidArgument, Step::LevelRatio, {}).what(),
+               "No real result");
 }
 
-TEST(CalcError, AStepRaisesItsFailuresAsMetThere) {
+TEST(CalcError, AStepRaisesItsFailuresAsMetThereWithWhatItUsed) {
   try {
-    At(Step::OutputBranch, [] { return Parallel(Typed(50.0), Typed(-50.0)); });
+    At(Step::OutputBranch, {{Box::Z0, 50.0}, {Box::R3, -50.0}},
+       [] { return Parallel(Typed(50.0), Typed(-50.0)); });
     ADD_FAILURE() << "50 ohms against -50 ohms in parallel gave a result";
   } catch (const CalcError& error) {
     EXPECT_EQ(error.kind(), CalcFailure::DivisionByZero);
     EXPECT_EQ(error.step(), Step::OutputBranch);
+    EXPECT_EQ(error.used()[Box::R3], -50.0);
+    EXPECT_EQ(error.used().operands().front().box, Box::Z0);
   }
 }
 

@@ -154,7 +154,7 @@ def design_and_analysis_and_a_failure():
         calculator.press("Solve for Exact Values")
         alert = wait_for(calculator.alert, "the failure report")
         said = " ".join(n.name for n in pyatspi.findAllDescendants(alert, lambda n: n.name))
-        check("Division by zero" in said and "0 dB" in said, f"the report says {said!r}")
+        check("Division by zero" in said and "0\u00a0dB" in said, f"the report says {said!r}")
         calculator.click(wait_for(
             lambda: pyatspi.findDescendant(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON),
             "the report's OK button"))

@@ -54,9 +54,9 @@ const failures = [
       'System Impedance (Ohms), such as 50, with no unit.',
     { dB: '40' }, 'Escape'],
   ['letters in the input shunt', 'SolveMine', { R1: 'abc' }, 'Division by zero', 'R1',
-    'R1 on the input side holds \u201cabc\u201d, which is not a number and counts as 0 \u03a9, ' +
-      'and shorts the input, so no signal passes and there is no level ratio. Change R1 on the ' +
-      'input side.',
+    'R1 on the input side holds \u201cabc\u201d, which is not a number and counts as ' +
+      '0\u00a0\u03a9. It shorts the input, so no signal passes and there is no level ratio. ' +
+      'Change R1 on the input side.',
     { Zin: '0' }, 'Enter'],
 ];
 

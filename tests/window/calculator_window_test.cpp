@@ -18,9 +18,9 @@
 #include <windows.h>
 #endif
 
+#include "panel/control_table.h"
 #include "tests/support/box_changes.h"
 #include "window/banner.h"
-#include "panel/control_table.h"
 #include "window/twips.h"
 #include "window/value_box.h"
 #include "window/wrapping_button.h"
@@ -422,69 +422,69 @@ class CalculatorWindowTest : public QObject {
                "\u2026\u201d in Desired Attenuation (dB) is not a number. Type a number alone in "
                "Desired Attenuation (dB), such as 3, with no unit."
         << BoxTexts{{"R1", "300"}};
-    QTest::newRow("0 dB") << "Solve" << BoxTexts{{"dB", "0"}} << "Division by zero"
-                          << "dB"
-                          << "A pad for 0 dB, or for an attenuation this close to 0 dB, would need "
-                             "shunt resistors of infinite value. Type an attenuation above 0 dB, "
-                             "such as 3."
-                          << BoxTexts{{"dB", "0"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
+    QTest::newRow("0\u00a0dB")
+        << "Solve" << BoxTexts{{"dB", "0"}} << "Division by zero"
+        << "dB"
+        << "A pad for 0\u00a0dB, or for an attenuation this close to 0\u00a0dB, would need shunt "
+           "resistors of infinite value. Type an attenuation above 0\u00a0dB, such as 3."
+        << BoxTexts{{"dB", "0"}, {"R1", "300"}, {"R2", "18"}, {"R3", "300"}};
     QTest::newRow("shorted input")
         << "SolveMine" << BoxTexts{{"R1", ""}, {"Loss", "-1.5"}} << "Division by zero"
         << "R1"
-        << "R1 on the input side is empty, which counts as 0 \u03a9, and shorts the input, so no "
-           "signal passes and there is no level ratio. Change R1 on the input side."
+        << "R1 on the input side is empty, which counts as 0\u00a0\u03a9. It shorts the input, so "
+           "no signal passes and there is no level ratio. Change R1 on the input side."
         << BoxTexts{{"Zin", "0"}, {"Loss", "-1.5"}};
     QTest::newRow("letters in the input shunt")
         << "SolveMine" << BoxTexts{{"R1", "abc"}} << "Division by zero"
         << "R1"
-        << "R1 on the input side holds \u201cabc\u201d, which is not a number and counts as 0 "
-           "\u03a9, and shorts the input, so no signal passes and there is no level ratio. Change "
-           "R1 on the input side."
+        << "R1 on the input side holds \u201cabc\u201d, which is not a number and counts as "
+           "0\u00a0\u03a9. It shorts the input, so no signal passes and there is no level ratio. "
+           "Change R1 on the input side."
         << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
     QTest::newRow("0 ohms in the input shunt")
         << "SolveMine" << BoxTexts{{"R1", "0"}} << "Division by zero"
         << "R1"
-        << "R1 on the input side is 0 \u03a9 and shorts the input, so no signal passes and there "
-           "is no level ratio. Change R1 on the input side."
+        << "R1 on the input side is 0\u00a0\u03a9. It shorts the input, so no signal passes and "
+           "there is no level ratio. Change R1 on the input side."
         << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
     QTest::newRow("every resistor box empty")
         << "SolveMine" << BoxTexts{{"R1", ""}, {"R2", ""}, {"R3", ""}} << "Division by zero"
         << "R1"
-        << "R1 on the input side is empty, which counts as 0 \u03a9, and shorts the input, so no "
-           "signal passes and there is no level ratio. Change R1 on the input side."
+        << "R1 on the input side is empty, which counts as 0\u00a0\u03a9. It shorts the input, so "
+           "no signal passes and there is no level ratio. Change R1 on the input side."
         << BoxTexts{{"Zin", ""}, {"Loss", ""}};
     QTest::newRow("output short carried to the input")
         << "SolveMine" << BoxTexts{{"R2", "0"}, {"R3", "0"}} << "Division by zero"
         << "R3"
-        << "R1 on the output side is 0 \u03a9 and shorts the output, and R2, at 0 \u03a9, carries "
-           "that short to the input: no signal passes, so there is no level ratio. Change R1 on "
-           "the output side."
+        << "R1 on the output side is 0\u00a0\u03a9. It shorts the output, and R2, at "
+           "0\u00a0\u03a9, carries that short to the input: no signal passes, so there is no level "
+           "ratio. Change R1 on the output side."
         << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
     QTest::newRow("empty series and output shunt")
         << "SolveMine" << BoxTexts{{"R2", ""}, {"R3", ""}} << "Division by zero"
         << "R3"
-        << "R1 on the output side is empty, which counts as 0 \u03a9, and shorts the output, and "
-           "R2, at 0 \u03a9, carries that short to the input: no signal passes, so there is no "
-           "level ratio. Change R1 on the output side."
+        << "R1 on the output side is empty, which counts as 0\u00a0\u03a9. It shorts the output, "
+           "and R2, at 0\u00a0\u03a9, carries that short to the input: no signal passes, so there "
+           "is no level ratio. Change R1 on the output side."
         << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
     QTest::newRow("no load and no series resistor")
         << "SolveMine" << BoxTexts{{"Z0", "0"}, {"R2", "0"}} << "Division by zero"
         << "Z0"
-        << "System Impedance (Ohms) is 0 \u03a9 and shorts the output, and R2, at 0 \u03a9, "
-           "carries that short to the input: no signal passes, so there is no level ratio. Type "
-           "another value in System Impedance (Ohms)."
+        << "System Impedance (Ohms) is 0\u00a0\u03a9. It shorts the output, and R2, at "
+           "0\u00a0\u03a9, carries that short to the input: no signal passes, so there is no level "
+           "ratio. Type another value in System Impedance (Ohms)."
         << BoxTexts{{"Zin", "0"}, {"Loss", ""}};
     QTest::newRow("no load")
         << "SolveMine" << BoxTexts{{"Z0", "0"}} << "Division by zero"
         << "Z0"
-        << "System Impedance (Ohms) is 0 \u03a9 and shorts the output: no signal reaches the load, "
-           "so there is no level ratio in dB. Type another value in System Impedance (Ohms)."
+        << "System Impedance (Ohms) is 0\u00a0\u03a9. It shorts the output: no signal reaches the "
+           "load, so there is no level ratio in dB. Type another value in System Impedance (Ohms)."
         << BoxTexts{{"Zin", "16.98"}, {"Loss", ""}};
     QTest::newRow("letters in the output shunt")
         << "SolveMine" << BoxTexts{{"R3", "abc"}} << "Division by zero"
         << "R3"
-        << "R1 on the output side holds \u201cabc\u201d, which is not a number and counts as 0 "
-           "\u03a9, and shorts the output: no signal reaches the load, so there is no level "
+        << "R1 on the output side holds \u201cabc\u201d, which is not a number and counts as "
+           "0\u00a0\u03a9. It shorts the output: no signal reaches the load, so there is no level "
            "ratio in dB. Change R1 on the output side."
         << BoxTexts{{"Zin", "16.98"}, {"Loss", ""}};
     QTest::newRow("every resistor huge")
@@ -503,14 +503,14 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("a number no read takes")
         << "SolveMine" << BoxTexts{{"R2", "1_000"}} << "Not a number"
         << "R2"
-        << "\u201c1_000\u201d in R2 is not a number. Type a resistance such as 300, 4k7 or 2.2 "
-           "k\u03a9 in R2."
+        << "\u201c1_000\u201d in R2 is not a number. Type a resistance such as 300, 4k7 or "
+           "2.2\u00a0k\u03a9 in R2."
         << BoxTexts{{"Zin", ""}, {"Loss", ""}};
     QTest::newRow("shorted output")
         << "SolveMine" << BoxTexts{{"R3", "0"}} << "Division by zero"
         << "R3"
-        << "R1 on the output side is 0 \u03a9 and shorts the output: no signal reaches the load, "
-           "so there is no level ratio in dB. Change R1 on the output side."
+        << "R1 on the output side is 0\u00a0\u03a9. It shorts the output: no signal reaches the "
+           "load, so there is no level ratio in dB. Change R1 on the output side."
         << BoxTexts{{"Zin", "16.98"}, {"Loss", ""}};
     QTest::newRow("output shunt cancels the load")
         << "SolveMine" << BoxTexts{{"R3", "-50"}} << "Division by zero"
@@ -528,7 +528,7 @@ class CalculatorWindowTest : public QObject {
         << "SolveMine" << BoxTexts{{"R3", "1e999"}} << "Number too large"
         << "R3"
         << "\u201c1e999\u201d in R1 on the output side is too large in size for the calculator. "
-           "Type a resistance such as 300, 4k7 or 2.2 k\u03a9 in R1 on the output side."
+           "Type a resistance such as 300, 4k7 or 2.2\u00a0k\u03a9 in R1 on the output side."
         << BoxTexts{{"Zin", ""}, {"Loss", ""}};
     QTest::newRow("a result beyond any number")
         << "Solve" << BoxTexts{{"dB", "0.001"}, {"Z0", "1e308"}} << "Number too large"

@@ -154,29 +154,29 @@
     closeReport();
   });
 
+  // One click: the boxes' texts in, the outcome back. What the calculation wrote is shown, also
+  // where it failed later on.
+  let mark = null;
   const run = (command) => {
     if (!calculator) {
       return;
     }
-    if (!calculator.markSet) {
-      calculator.setMark(markOfLanguage().charCodeAt(0));
-      calculator.markSet = true;
+    if (!mark) {
+      mark = markOfLanguage();
     }
-    boxes.forEach((box, index) => calculator.setBox(index, box.value));
-    const ended = calculator.run(command);
-    // What the calculation wrote, also where it failed later on.
-    boxes.forEach((box, index) => {
-      const text = calculator.box(index);
+    const outcome = calculator(command, mark, boxes.map((box) => box.value));
+    outcome.boxes.forEach((text, index) => {
+      const box = boxes[index];
       if (text !== box.value) {
         box.value = text;
         fit(box);
       }
     });
-    if (ended) {
-      announce(calculator.spoken());
+    if (outcome.ended) {
+      announce(outcome.spoken);
     } else {
-      const index = calculator.boxToChange();
-      showReport(calculator.headline(), calculator.detail(), index >= 0 ? boxes[index] : null);
+      const box = outcome.boxToChange && byId(outcome.boxToChange);
+      showReport(outcome.headline, outcome.detail, box);
     }
   };
 
@@ -196,27 +196,19 @@
   fitCaptions();
 
   loading.then((module) => {
-    const setBoxAt = module.cwrap('velnor_set_box', null, ['number', 'number']);
-    calculator = {
-      // A box's text crosses through the module's heap: a paste may be far larger than its stack.
-      setBox: (box, text) => {
-        const size = module.lengthBytesUTF8(text) + 1;
-        const at = module._malloc(size);
-        try {
-          module.stringToUTF8(text, at, size);
-          setBoxAt(box, at);
-        } finally {
-          module._free(at);
-        }
-      },
-      box: module.cwrap('velnor_box', 'string', ['number']),
-      run: module.cwrap('velnor_run', 'number', ['number']),
-      spoken: module.cwrap('velnor_spoken', 'string', []),
-      headline: module.cwrap('velnor_headline', 'string', []),
-      detail: module.cwrap('velnor_detail', 'string', []),
-      boxToChange: module.cwrap('velnor_box_to_change', 'number', []),
-      setMark: module.cwrap('velnor_set_decimal_mark', null, ['number']),
-      markSet: false,
+    const runIn = module.cwrap('velnor_run', 'string', ['number', 'number', 'number']);
+    // The boxes' texts cross through the module's heap, one a line: a paste may be far larger
+    // than its stack, and a box holds no line break.
+    calculator = (command, decimalMark, texts) => {
+      const lines = texts.join('\n');
+      const size = module.lengthBytesUTF8(lines) + 1;
+      const at = module._malloc(size);
+      try {
+        module.stringToUTF8(lines, at, size);
+        return JSON.parse(runIn(command, decimalMark.charCodeAt(0), at));
+      } finally {
+        module._free(at);
+      }
     };
     document.documentElement.dataset.ready = 'true';
     performance.mark('velnor-ready');
