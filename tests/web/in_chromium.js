@@ -6,34 +6,13 @@
 
 const assert = require('node:assert/strict');
 const { chromium } = require('playwright-core');
-const {
-  pasteInto, readState, runEngine, commonChecks, germanChecks,
-} = require('./scenario');
+const { runEngine, commonChecks, germanChecks } = require('./scenario');
+const { driverFor } = require('./page_driver');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
 const site = siteFolder(process.argv[2]);
 const executablePath = needProgram('/usr/bin/chromium', 'chromium');
-
-function driverFor(page) {
-  const keys = { ' ': 'Space' };
-  return {
-    open: async (url) => {
-      await page.goto(url);
-      await page.waitForSelector('html[data-ready]');
-    },
-    type: async (id, text) => {
-      await page.click(`#${id}`);
-      await page.keyboard.press('Control+A');
-      await page.keyboard.type(text);
-    },
-    click: (id) => page.click(`#${id}`),
-    press: (key, { shift = false } = {}) =>
-      page.keyboard.press(`${shift ? 'Shift+' : ''}${keys[key] || key}`),
-    paste: (id, text) => page.evaluate(pasteInto(id, text)),
-    state: () => page.evaluate(readState),
-  };
-}
 
 // The accessibility tree's nodes, as Chromium gives them to a screen reader.
 async function accessibleNodes(page) {
