@@ -5,9 +5,6 @@
 
 const { pasteInto, readState } = require('./scenario');
 
-// The scenario's key names as both keyboards name them.
-const keys = { ' ': 'Space' };
-
 // Presses `key` with `modifier` held, as a user's fingers do: both libraries take this form.
 async function pressWith(keyboard, modifier, key) {
   await keyboard.down(modifier);
@@ -18,7 +15,10 @@ async function pressWith(keyboard, modifier, key) {
   }
 }
 
-function driverFor(page) {
+// `keyNames` gives the library's names for the scenario's keys where they differ: Playwright names
+// the space bar 'Space', Puppeteer over WebDriver BiDi ' '.
+function driverFor(page, keyNames = {}) {
+  const keys = (key) => keyNames[key] || key;
   return {
     open: async (url) => {
       await page.goto(url);
@@ -31,8 +31,8 @@ function driverFor(page) {
     },
     click: (id) => page.click(`#${id}`),
     press: (key, { shift = false } = {}) => (shift
-      ? pressWith(page.keyboard, 'Shift', keys[key] || key)
-      : page.keyboard.press(keys[key] || key)),
+      ? pressWith(page.keyboard, 'Shift', keys(key))
+      : page.keyboard.press(keys(key))),
     paste: (id, text) => page.evaluate(pasteInto(id, text)),
     state: () => page.evaluate(readState),
   };
