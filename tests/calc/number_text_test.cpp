@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "calc/attenuator.h"
+#include "tests/support/named_cases.h"
 
 namespace velnor {
 namespace {
@@ -24,44 +26,78 @@ CalcFailure FailureOf(auto&& action) {
   return CalcFailure::InvalidArgument;
 }
 
-TEST(NumberReads, BeyondTheRangeOfADoubleIsOverflow) {
-  const std::vector<std::string> texts = {
-      "1e400",          "-1e400", "1.8e308", "1e99999999999999999999999", std::string(400, '9'),
-      "0.000000001e318"};
-  for (const auto& text : texts) {
-    EXPECT_EQ(FailureOf([&] { StrictNumber(text); }), CalcFailure::Overflow) << text;
-    EXPECT_EQ(FailureOf([&] { LeadingNumber(text + " ohm"); }), CalcFailure::Overflow) << text;
-  }
-  // Too small to represent is no failure: it reads as 0.
+struct TextCase {
+  std::string name;
+  std::string text;
+  friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const TextCase kBeyondADouble[] = {
+    {.name = "1e400", .text = "1e400"},
+    {.name = "minus_1e400", .text = "-1e400"},
+    {.name = "1_8e308", .text = "1.8e308"},
+    {.name = "1e99999999999999999999999", .text = "1e99999999999999999999999"},
+    {.name = "400_nines", .text = std::string(400, '9')},
+    {.name = "0_000000001e318", .text = "0.000000001e318"},
+};
+
+class BeyondADouble : public testing::TestWithParam<TextCase> {};
+
+TEST_P(BeyondADouble, ReadsAsOverflow) {
+  const std::string& text = GetParam().text;
+  EXPECT_EQ(FailureOf([&] { StrictNumber(text); }), CalcFailure::Overflow);
+  EXPECT_EQ(FailureOf([&] { LeadingNumber(text + " ohm"); }), CalcFailure::Overflow);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberReads, BeyondADouble, testing::ValuesIn(kBeyondADouble),
+                         checks::RowName());
+
+// Too small to represent is no failure: it reads as 0.
+TEST(NumberReads, BelowTheRangeOfADoubleIsZero) {
   EXPECT_EQ(StrictNumber("0." + std::string(400, '0') + "1"), 0.0);
   EXPECT_EQ(StrictNumber("1e-99999999999999999999999"), 0.0);
   EXPECT_EQ(StrictNumber(std::string(400, '9') + "e-800"), 0.0);
 }
 
-TEST(NumberText, WritesShortestPlainDecimalInTheMiddleRange) {
-  const std::vector<std::pair<double, std::string>> cases = {
-      {0.0, "0"},
-      {-0.0, "0"},
-      {100000, "100000"},
-      {292.4, "292.4"},
-      {-17.61, "-17.61"},
-      {0.1 + 0.2, "0.30000000000000004"},
-      {1e-5, "0.00001"},
-      {9.9e-6, "9.9e-06"},
-      {123456789012345.67, "123456789012345.67"},
-      {999999999999999.9, "999999999999999.9"},
-      {1e15, "1e+15"},
-      {-2.5e20, "-2.5e+20"},
-      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
-      {std::numeric_limits<double>::denorm_min(), "5e-324"},
-  };
-  for (const auto& [value, text] : cases) {
-    EXPECT_EQ(NumberText(value), text);
-  }
+struct WrittenCase {
+  std::string name;
+  double value;
+  std::string text;
+  friend void PrintTo(const WrittenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const WrittenCase kWritten[] = {
+    {.name = "0", .value = 0.0, .text = "0"},
+    {.name = "minus_0", .value = -0.0, .text = "0"},
+    {.name = "100000", .value = 100000, .text = "100000"},
+    {.name = "292_4", .value = 292.4, .text = "292.4"},
+    {.name = "minus_17_61", .value = -17.61, .text = "-17.61"},
+    {.name = "0_1_plus_0_2", .value = 0.1 + 0.2, .text = "0.30000000000000004"},
+    {.name = "1e_minus_5", .value = 1e-5, .text = "0.00001"},
+    {.name = "9_9e_minus_6", .value = 9.9e-6, .text = "9.9e-06"},
+    {.name = "123456789012345_67", .value = 123456789012345.67, .text = "123456789012345.67"},
+    {.name = "999999999999999_9", .value = 999999999999999.9, .text = "999999999999999.9"},
+    {.name = "1e15", .value = 1e15, .text = "1e+15"},
+    {.name = "minus_2_5e20", .value = -2.5e20, .text = "-2.5e+20"},
+    {.name = "largest",
+     .value = std::numeric_limits<double>::max(),
+     .text = "1.7976931348623157e+308"},
+    {.name = "smallest_subnormal",
+     .value = std::numeric_limits<double>::denorm_min(),
+     .text = "5e-324"},
+};
+
+class ShortestText : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(ShortestText, IsPlainDecimalInTheMiddleRange) {
+  EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
 }
 
+INSTANTIATE_TEST_SUITE_P(NumberText, ShortestText, testing::ValuesIn(kWritten), checks::RowName());
+
 // The plain form is laid out from the shortest digits; it must be what to_chars' own fixed form
-// writes, across the plain range and at the ends of it.
+// writes, across the plain range and at the ends of it: a sweep of 20000 random values and a few
+// chosen ones, one case.
 TEST(NumberText, PlainFormIsWhatTheStandardFixedFormWrites) {
   std::mt19937_64 random(20261213);
   std::uniform_real_distribution<double> exponent(-5.0, 15.0);
@@ -110,36 +146,49 @@ void ExpectReadsBack(double value) {
   }
 }
 
+struct ValueCase {
+  std::string name;
+  double value;
+  friend void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const ValueCase kAwkward[] = {
+    {.name = "0_1_plus_0_2", .value = 0.1 + 0.2},
+    {.name = "one_third", .value = 1.0 / 3.0},
+    {.name = "minus_two_thirds", .value = -2.0 / 3.0},
+    {.name = "0_1", .value = 0.1},
+    {.name = "1e_minus_5", .value = 1e-5},
+    {.name = "just_below_1e_minus_5", .value = std::nextafter(1e-5, 0.0)},
+    {.name = "just_below_1e15", .value = std::nextafter(1e15, 0.0)},
+    {.name = "1e15", .value = 1e15},
+    {.name = "9007199254740993", .value = 9007199254740993.0},
+    {.name = "1_2345678901234567e_minus_7", .value = 1.2345678901234567e-7},
+    {.name = "292_40000000000003", .value = 292.40000000000003},
+    {.name = "minus_1e_minus_300", .value = -1e-300},
+    {.name = "1e300", .value = 1e300},
+    {.name = "smallest_normal", .value = std::numeric_limits<double>::min()},
+    {.name = "smallest_subnormal", .value = std::numeric_limits<double>::denorm_min()},
+    {.name = "largest", .value = std::numeric_limits<double>::max()},
+    {.name = "minus_largest", .value = -std::numeric_limits<double>::max()},
+    {.name = "minus_0", .value = -0.0},
+    {.name = "17_605555555555558", .value = 17.605555555555558},
+    {.name = "150_48426621951186", .value = 150.48426621951186},
+    {.name = "1_234", .value = 1.234},
+    {.name = "1234_567", .value = 1234.567},
+    {.name = "minus_0_125", .value = -0.125},
+};
+
+class ReadBack : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(ReadBack, IsTheSameDouble) {
+  ExpectReadsBack(GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberText, ReadBack, testing::ValuesIn(kAwkward), checks::RowName());
+
+// Any bit pattern that is a finite double: a sweep of 200000, one case whose failures show the
+// text.
 TEST(NumberText, ReadsBackAsTheSameDouble) {
-  const std::vector<double> awkward = {
-      0.1 + 0.2,
-      1.0 / 3.0,
-      -2.0 / 3.0,
-      0.1,
-      1e-5,
-      std::nextafter(1e-5, 0.0),
-      std::nextafter(1e15, 0.0),
-      1e15,
-      9007199254740993.0,
-      1.2345678901234567e-7,
-      292.40000000000003,
-      -1e-300,
-      1e300,
-      std::numeric_limits<double>::min(),
-      std::numeric_limits<double>::denorm_min(),
-      std::numeric_limits<double>::max(),
-      -std::numeric_limits<double>::max(),
-      -0.0,
-      17.605555555555558,
-      150.48426621951186,
-      1.234,
-      1234.567,
-      -0.125,
-  };
-  for (double value : awkward) {
-    ExpectReadsBack(value);
-  }
-  // Any bit pattern that is a finite double.
   std::mt19937_64 bits(20261211);
   for (int i = 0; i < 200000; ++i) {
     const double value = std::bit_cast<double>(bits());
@@ -149,45 +198,71 @@ TEST(NumberText, ReadsBackAsTheSameDouble) {
   }
 }
 
-TEST(RoundTo, RoundsTheShownDecimalHalfAwayFromZero) {
-  const std::vector<std::pair<double, double>> cases = {
-      {0.285, 0.29},
-      {2.675, 2.68},
-      {1.005, 1.01},
-      {-0.125, -0.13},
-      {-2.675, -2.68},
-      {0.004, 0},
-      {0.005, 0.01},
-      {-0.005, -0.01},
-      {9.995, 10},
-      {-99.995, -100},
-      {0.0004, 0},
-      {1e-300, 0},
-      {292.4000000001, 292.4},
-      {150.48426621951186, 150.48},
-      {17.605555555555558, 17.61},
-      {0.1 + 0.2, 0.3},
-      {-3.0474, -3.05},
-      {1234.5678, 1234.57},
-  };
-  for (const auto& [value, rounded] : cases) {
-    EXPECT_EQ(RoundTo(value, 2), rounded) << NumberText(value);
-  }
-  EXPECT_EQ(RoundTo(1234.5, 0), 1235);
-  EXPECT_EQ(RoundTo(1250, -2), 1300);
+// A value, the places it is rounded to, and the value with the rounded decimal shown.
+struct RoundingCase {
+  std::string name;
+  double value;
+  double rounded;
+  int places = 2;
+  friend void PrintTo(const RoundingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const RoundingCase kRoundings[] = {
+    {.name = "0_285", .value = 0.285, .rounded = 0.29},
+    {.name = "2_675", .value = 2.675, .rounded = 2.68},
+    {.name = "1_005", .value = 1.005, .rounded = 1.01},
+    {.name = "minus_0_125", .value = -0.125, .rounded = -0.13},
+    {.name = "minus_2_675", .value = -2.675, .rounded = -2.68},
+    {.name = "0_004", .value = 0.004, .rounded = 0},
+    {.name = "0_005", .value = 0.005, .rounded = 0.01},
+    {.name = "minus_0_005", .value = -0.005, .rounded = -0.01},
+    {.name = "9_995", .value = 9.995, .rounded = 10},
+    {.name = "minus_99_995", .value = -99.995, .rounded = -100},
+    {.name = "0_0004", .value = 0.0004, .rounded = 0},
+    {.name = "1e_minus_300", .value = 1e-300, .rounded = 0},
+    {.name = "292_4000000001", .value = 292.4000000001, .rounded = 292.4},
+    {.name = "150_48426621951186", .value = 150.48426621951186, .rounded = 150.48},
+    {.name = "17_605555555555558", .value = 17.605555555555558, .rounded = 17.61},
+    {.name = "0_1_plus_0_2", .value = 0.1 + 0.2, .rounded = 0.3},
+    {.name = "minus_3_0474", .value = -3.0474, .rounded = -3.05},
+    {.name = "1234_5678", .value = 1234.5678, .rounded = 1234.57},
+    {.name = "1234_5_to_a_whole_number", .value = 1234.5, .rounded = 1235, .places = 0},
+    {.name = "1250_to_hundreds", .value = 1250, .rounded = 1300, .places = -2},
+};
+
+class Rounding : public testing::TestWithParam<RoundingCase> {};
+
+TEST_P(Rounding, RoundsTheShownDecimalHalfAwayFromZero) {
+  const RoundingCase& c = GetParam();
+  EXPECT_EQ(RoundTo(c.value, c.places), c.rounded) << NumberText(c.value);
 }
 
-TEST(RoundTo, LeavesValuesWithFewerPlacesBitForBit) {
-  const std::vector<double> values = {
-      std::numeric_limits<double>::max(), 1.7e308, -1.7e308, 1e20, 123.45, -3.25, 0.07, 7, -0.0,
-  };
-  for (double value : values) {
-    const double rounded = RoundTo(value, 2);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(rounded), std::bit_cast<std::uint64_t>(value))
-        << NumberText(value);
-  }
+INSTANTIATE_TEST_SUITE_P(RoundTo, Rounding, testing::ValuesIn(kRoundings), checks::RowName());
+
+const ValueCase kFewerPlaces[] = {
+    {.name = "largest", .value = std::numeric_limits<double>::max()},
+    {.name = "1_7e308", .value = 1.7e308},
+    {.name = "minus_1_7e308", .value = -1.7e308},
+    {.name = "1e20", .value = 1e20},
+    {.name = "123_45", .value = 123.45},
+    {.name = "minus_3_25", .value = -3.25},
+    {.name = "0_07", .value = 0.07},
+    {.name = "7", .value = 7},
+    {.name = "minus_0", .value = -0.0},
+};
+
+class FewerPlaces : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(FewerPlaces, AreLeftBitForBit) {
+  const double value = GetParam().value;
+  const double rounded = RoundTo(value, 2);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(rounded), std::bit_cast<std::uint64_t>(value))
+      << NumberText(value);
 }
 
+INSTANTIATE_TEST_SUITE_P(RoundTo, FewerPlaces, testing::ValuesIn(kFewerPlaces), checks::RowName());
+
+// A sweep of 100000 random values: one case, whose failures show the value.
 TEST(RoundTo, GivesTheNearestTwoPlaceDecimalShownInFull) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> spread(-1e6, 1e6);
@@ -230,6 +305,8 @@ double ShownRoundedByHand(double value) {
   return negative && rounded != 0 ? -rounded : rounded;
 }
 
+// A sweep of 600000 values, halfway decimals, their neighbours and values anywhere: one case,
+// whose failure shows the value.
 TEST(RoundTo, AgreesWithRoundingTheShownDigitsByHand) {
   std::mt19937_64 random(11);
   std::uniform_int_distribution<long long> thousandths(-2'000'000'000'000LL, 2'000'000'000'000LL);

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "tests/calc/calculation_cases.h"
+#include "tests/support/named_cases.h"
 
 namespace velnor {
 namespace {
 
 using checks::Failed;
 using checks::kCompleted;
+using enum CalcFailure;
 
 // Z0 and dB typed by the user; the boxes afterwards. Before each run R1, R2 and R3 hold the
 // window's initial texts 300, 18 and 300, so an unchanged box reads as those.
@@ -22,92 +24,272 @@ struct SolveCase {
   std::string R2;
   std::string R3;
   checks::Ending ending;
+  friend void PrintTo(const SolveCase& c, std::ostream* out) { *out << c.name; }
 };
 
-TEST(Solve, DesignsTheMatchedPad) {
-  using enum CalcFailure;
-  const std::vector<SolveCase> cases = {
-      {"initial texts", "3", "50", "3", "292.4", "17.61", "292.4", kCompleted},
-      {"6 dB at 50 ohms", "6", "50", "6", "150.48", "37.35", "150.48", kCompleted},
-      {"6 dB at 75 ohms", "6", "75", "6", "225.71", "56.03", "225.71", kCompleted},
-      {"10 dB at 600 ohms", "10", "600", "10", "1154.97", "853.81", "1154.97", kCompleted},
-      {"20 dB at 50 ohms", "20", "50", "20", "61.11", "247.5", "61.11", kCompleted},
-      {"exactly 40 dB is kept", "40.0", "50", "40.0", "51.01", "2499.75", "51.01", kCompleted},
-      {"40.5 dB is limited", "40.5", "50", "40", "51.01", "2499.75", "51.01", kCompleted},
-      {"50 dB is limited", "50", "50", "40", "51.01", "2499.75", "51.01", kCompleted},
-      {"negative attenuation", "-3", "50", "-3", "-292.4", "-17.61", "-292.4", kCompleted},
-      {"comma decimal mark and blanks", "6,0", " 50 ", "6,0", "150.48", "37.35", "150.48",
-       kCompleted},
-      {"0 dB divides by zero", "0", "50", "0", "300", "18", "300", Failed(DivisionByZero, Box::dB)},
-      {"0 dB fails before Z0 is read", "0", "abc", "0", "300", "18", "300",
-       Failed(DivisionByZero, Box::dB)},
-      {"attenuation so small that K - 1 underflows", "1e-323", "50", "1e-323", "300", "18", "300",
-       Failed(DivisionByZero, Box::dB)},
-      {"attenuation so small that the shunts leave any double", "1e-310", "abc", "1e-310", "300",
-       "18", "300", Failed(Overflow, Box::dB)},
-      // Small attenuations keep their digits: K - 1 is taken straight from the attenuation.
-      {"0.01 dB", "0.01", "602067.87", "0.01", "1045899130.22", "693.16", "1045899130.22",
-       kCompleted},
-      {"0.0000001 dB", "0.0000001", "50", "0.0000001", "8685889638.07", "0", "8685889638.07",
-       kCompleted},
-      // Whole decibels give whole ratios: 10^4 - 1 is exactly 9999, not an ulp beside it.
-      {"40 dB at a large impedance", "40", "151467000000", "40", "154526939393.94", "7572592665000",
-       "154526939393.94", kCompleted},
-      {"20 dB at a large impedance", "20", "151467000000", "20", "185126333333.33", "749761650000",
-       "185126333333.33", kCompleted},
-      {"letters in dB", "abc", "50", "abc", "300", "18", "300", Failed(TypeMismatch, Box::dB)},
-      {"empty dB", "", "50", "", "300", "18", "300", Failed(TypeMismatch, Box::dB)},
-      {"dB beyond a double", "1e999", "50", "1e999", "300", "18", "300", Failed(Overflow, Box::dB)},
-      {"unit after Z0", "3", "50 ohm", "3", "300", "18", "300", Failed(TypeMismatch, Box::Z0)},
-      {"unit after Z0 once dB is limited", "50", "50 ohm", "40", "300", "18", "300",
-       Failed(TypeMismatch, Box::Z0)},
-      {"shunt value beyond a double", "0.001", "1e308", "0.001", "300", "18", "300",
-       Failed(Overflow, Box::Z0)},
-      // 10^(-7000/10) underflows to 0: the series value divides by its square root. The shunt
-      // value is already written, unrounded.
-      {"power ratio underflows to zero", "-7000", "50.123456", "-7000", "-50.123456", "18", "300",
-       Failed(DivisionByZero, Box::dB)},
-  };
-  for (const auto& c : cases) {
-    MemoryFormFields fields = checks::InitialTexts();
-    fields.write(Box::dB, c.dB);
-    fields.write(Box::Z0, c.Z0);
-    const checks::Ending ending = checks::Run(Solve, fields);
-    EXPECT_EQ(ending, c.ending) << c.name << ": " << checks::Describe(ending);
-    checks::ExpectTexts(fields,
-                        {{Box::dB, c.dBAfter},
-                         {Box::Z0, c.Z0},
-                         {Box::R1, c.R1},
-                         {Box::R2, c.R2},
-                         {Box::R3, c.R3},
-                         {Box::Zin, ""},
-                         {Box::Loss, ""}},
-                        c.name);
-  }
+const SolveCase kDesigns[] = {
+    {.name = "initial_texts",
+     .dB = "3",
+     .Z0 = "50",
+     .dBAfter = "3",
+     .R1 = "292.4",
+     .R2 = "17.61",
+     .R3 = "292.4",
+     .ending = kCompleted},
+    {.name = "6_dB_at_50_ohms",
+     .dB = "6",
+     .Z0 = "50",
+     .dBAfter = "6",
+     .R1 = "150.48",
+     .R2 = "37.35",
+     .R3 = "150.48",
+     .ending = kCompleted},
+    {.name = "6_dB_at_75_ohms",
+     .dB = "6",
+     .Z0 = "75",
+     .dBAfter = "6",
+     .R1 = "225.71",
+     .R2 = "56.03",
+     .R3 = "225.71",
+     .ending = kCompleted},
+    {.name = "10_dB_at_600_ohms",
+     .dB = "10",
+     .Z0 = "600",
+     .dBAfter = "10",
+     .R1 = "1154.97",
+     .R2 = "853.81",
+     .R3 = "1154.97",
+     .ending = kCompleted},
+    {.name = "20_dB_at_50_ohms",
+     .dB = "20",
+     .Z0 = "50",
+     .dBAfter = "20",
+     .R1 = "61.11",
+     .R2 = "247.5",
+     .R3 = "61.11",
+     .ending = kCompleted},
+    {.name = "exactly_40_dB_is_kept",
+     .dB = "40.0",
+     .Z0 = "50",
+     .dBAfter = "40.0",
+     .R1 = "51.01",
+     .R2 = "2499.75",
+     .R3 = "51.01",
+     .ending = kCompleted},
+    {.name = "40_5_dB_is_limited",
+     .dB = "40.5",
+     .Z0 = "50",
+     .dBAfter = "40",
+     .R1 = "51.01",
+     .R2 = "2499.75",
+     .R3 = "51.01",
+     .ending = kCompleted},
+    {.name = "50_dB_is_limited",
+     .dB = "50",
+     .Z0 = "50",
+     .dBAfter = "40",
+     .R1 = "51.01",
+     .R2 = "2499.75",
+     .R3 = "51.01",
+     .ending = kCompleted},
+    {.name = "negative_attenuation",
+     .dB = "-3",
+     .Z0 = "50",
+     .dBAfter = "-3",
+     .R1 = "-292.4",
+     .R2 = "-17.61",
+     .R3 = "-292.4",
+     .ending = kCompleted},
+    {.name = "comma_decimal_mark_and_blanks",
+     .dB = "6,0",
+     .Z0 = " 50 ",
+     .dBAfter = "6,0",
+     .R1 = "150.48",
+     .R2 = "37.35",
+     .R3 = "150.48",
+     .ending = kCompleted},
+    {.name = "0_dB_divides_by_zero",
+     .dB = "0",
+     .Z0 = "50",
+     .dBAfter = "0",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(DivisionByZero, Box::dB)},
+    {.name = "0_dB_fails_before_Z0_is_read",
+     .dB = "0",
+     .Z0 = "abc",
+     .dBAfter = "0",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(DivisionByZero, Box::dB)},
+    {.name = "attenuation_so_small_that_K_minus_1_underflows",
+     .dB = "1e-323",
+     .Z0 = "50",
+     .dBAfter = "1e-323",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(DivisionByZero, Box::dB)},
+    {.name = "attenuation_so_small_that_the_shunts_leave_any_double",
+     .dB = "1e-310",
+     .Z0 = "abc",
+     .dBAfter = "1e-310",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(Overflow, Box::dB)},
+    // Small attenuations keep their digits: K - 1 is taken straight from the attenuation.
+    {.name = "0_01_dB",
+     .dB = "0.01",
+     .Z0 = "602067.87",
+     .dBAfter = "0.01",
+     .R1 = "1045899130.22",
+     .R2 = "693.16",
+     .R3 = "1045899130.22",
+     .ending = kCompleted},
+    {.name = "0_0000001_dB",
+     .dB = "0.0000001",
+     .Z0 = "50",
+     .dBAfter = "0.0000001",
+     .R1 = "8685889638.07",
+     .R2 = "0",
+     .R3 = "8685889638.07",
+     .ending = kCompleted},
+    // Whole decibels give whole ratios: 10^4 - 1 is exactly 9999, not an ulp beside it.
+    {.name = "40_dB_at_a_large_impedance",
+     .dB = "40",
+     .Z0 = "151467000000",
+     .dBAfter = "40",
+     .R1 = "154526939393.94",
+     .R2 = "7572592665000",
+     .R3 = "154526939393.94",
+     .ending = kCompleted},
+    {.name = "20_dB_at_a_large_impedance",
+     .dB = "20",
+     .Z0 = "151467000000",
+     .dBAfter = "20",
+     .R1 = "185126333333.33",
+     .R2 = "749761650000",
+     .R3 = "185126333333.33",
+     .ending = kCompleted},
+    {.name = "letters_in_dB",
+     .dB = "abc",
+     .Z0 = "50",
+     .dBAfter = "abc",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(TypeMismatch, Box::dB)},
+    {.name = "empty_dB",
+     .dB = "",
+     .Z0 = "50",
+     .dBAfter = "",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(TypeMismatch, Box::dB)},
+    {.name = "dB_beyond_a_double",
+     .dB = "1e999",
+     .Z0 = "50",
+     .dBAfter = "1e999",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(Overflow, Box::dB)},
+    {.name = "unit_after_Z0",
+     .dB = "3",
+     .Z0 = "50 ohm",
+     .dBAfter = "3",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(TypeMismatch, Box::Z0)},
+    {.name = "unit_after_Z0_once_dB_is_limited",
+     .dB = "50",
+     .Z0 = "50 ohm",
+     .dBAfter = "40",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(TypeMismatch, Box::Z0)},
+    {.name = "shunt_value_beyond_a_double",
+     .dB = "0.001",
+     .Z0 = "1e308",
+     .dBAfter = "0.001",
+     .R1 = "300",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(Overflow, Box::Z0)},
+    // 10^(-7000/10) underflows to 0: the series value divides by its square root. The shunt
+    // value is already written, unrounded.
+    {.name = "power_ratio_underflows_to_zero",
+     .dB = "-7000",
+     .Z0 = "50.123456",
+     .dBAfter = "-7000",
+     .R1 = "-50.123456",
+     .R2 = "18",
+     .R3 = "300",
+     .ending = Failed(DivisionByZero, Box::dB)},
+};
+
+class Solve : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(Solve, DesignsTheMatchedPad) {
+  const SolveCase& c = GetParam();
+  MemoryFormFields fields = checks::InitialTexts();
+  fields.write(Box::dB, c.dB);
+  fields.write(Box::Z0, c.Z0);
+  const checks::Ending ending = checks::Run(velnor::Solve, fields);
+  EXPECT_EQ(ending, c.ending) << checks::Describe(ending);
+  checks::ExpectTexts(fields,
+                      {{Box::dB, c.dBAfter},
+                       {Box::Z0, c.Z0},
+                       {Box::R1, c.R1},
+                       {Box::R2, c.R2},
+                       {Box::R3, c.R3},
+                       {Box::Zin, ""},
+                       {Box::Loss, ""}},
+                      c.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pads, Solve, testing::ValuesIn(kDesigns), checks::RowName());
 
 // Where the shunt value needs more than two places' worth of digits, it is right to within a few
 // units in the last place of a double, not 48 % off as (K + 1) / (K - 1) from K itself gives.
-TEST(Solve, TinyAttenuationsKeepTheirDigits) {
-  const std::vector<std::pair<std::string, double>> cases = {
-      {"1e-15", 868588963806503655.30},
-      {"1e-300", 8.6858896380650365530e302},
-  };
-  for (const auto& [decibels, shunt] : cases) {
-    MemoryFormFields fields = checks::InitialTexts();
-    fields.write(Box::dB, decibels);
-    Solve(fields);
-    EXPECT_NEAR(StrictNumber(fields.read(Box::R1)), shunt, shunt * 4e-16) << decibels;
-    EXPECT_EQ(fields.read(Box::R2), "0") << decibels;
-  }
+struct TinyCase {
+  std::string name;
+  std::string dB;
+  double shunt;
+  friend void PrintTo(const TinyCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const TinyCase kTinyAttenuations[] = {
+    {.name = "1e_minus_15_dB", .dB = "1e-15", .shunt = 868588963806503655.30},
+    {.name = "1e_minus_300_dB", .dB = "1e-300", .shunt = 8.6858896380650365530e302},
+};
+
+class SolveTiny : public testing::TestWithParam<TinyCase> {};
+
+TEST_P(SolveTiny, KeepsTheShuntValuesDigits) {
+  const TinyCase& c = GetParam();
+  MemoryFormFields fields = checks::InitialTexts();
+  fields.write(Box::dB, c.dB);
+  velnor::Solve(fields);
+  EXPECT_NEAR(StrictNumber(fields.read(Box::R1)), c.shunt, c.shunt * 4e-16);
+  EXPECT_EQ(fields.read(Box::R2), "0");
 }
 
-TEST(Solve, EarlierResistorTextsPlayNoPart) {
+INSTANTIATE_TEST_SUITE_P(Attenuations, SolveTiny, testing::ValuesIn(kTinyAttenuations),
+                         checks::RowName());
+
+TEST(SolveResistors, EarlierResistorTextsPlayNoPart) {
   MemoryFormFields fields = checks::InitialTexts();
   fields.write(Box::R1, "garbage");
   fields.write(Box::R2, "1e999");
   fields.write(Box::R3, "");
-  Solve(fields);
+  velnor::Solve(fields);
   EXPECT_EQ(fields.read(Box::R1), "292.4");
   EXPECT_EQ(fields.read(Box::R2), "17.61");
   EXPECT_EQ(fields.read(Box::R3), "292.4");

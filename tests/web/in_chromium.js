@@ -6,34 +6,15 @@
 
 const assert = require('node:assert/strict');
 const { chromium } = require('playwright-core');
-const {
-  pasteInto, readState, runEngine, commonChecks, germanChecks,
-} = require('./scenario');
+const { runEngine, commonChecks, germanChecks } = require('./scenario');
+const { driverFor } = require('./page_driver');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
 const site = siteFolder(process.argv[2]);
 const executablePath = needProgram('/usr/bin/chromium', 'chromium');
-
-function driverFor(page) {
-  const keys = { ' ': 'Space' };
-  return {
-    open: async (url) => {
-      await page.goto(url);
-      await page.waitForSelector('html[data-ready]');
-    },
-    type: async (id, text) => {
-      await page.click(`#${id}`);
-      await page.keyboard.press('Control+A');
-      await page.keyboard.type(text);
-    },
-    click: (id) => page.click(`#${id}`),
-    press: (key, { shift = false } = {}) =>
-      page.keyboard.press(`${shift ? 'Shift+' : ''}${keys[key] || key}`),
-    paste: (id, text) => page.evaluate(pasteInto(id, text)),
-    state: () => page.evaluate(readState),
-  };
-}
+// Playwright's name for the space bar.
+const pageFor = (page) => driverFor(page, { ' ': 'Space' });
 
 // The accessibility tree's nodes, as Chromium gives them to a screen reader.
 async function accessibleNodes(page) {
@@ -60,7 +41,7 @@ runEngine(async (check) => {
     const page = await english.newPage();
     const asked = [];
     page.on('request', (request) => asked.push(request.url()));
-    const driver = driverFor(page);
+    const driver = pageFor(page);
 
     await commonChecks(check, driver, site, server.url);
     await check('asks for nothing outside its folder, opened from disk or served', async () => {
@@ -114,7 +95,7 @@ runEngine(async (check) => {
     await check('fits a phone 360 px wide, every caption and number whole', async () => {
       const phone = await browser.newContext({ locale: 'en-US', viewport: { width: 360, height: 740 },
         deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-      const small = driverFor(await phone.newPage());
+      const small = pageFor(await phone.newPage());
       await small.open(server.url);
       await small.type('dB', '6');
       await small.click('Solve');
@@ -169,7 +150,7 @@ runEngine(async (check) => {
     }
 
     const german = await browser.newContext({ locale: 'de-DE' });
-    await germanChecks(check, driverFor(await german.newPage()), server.url);
+    await germanChecks(check, pageFor(await german.newPage()), server.url);
   } finally {
     await browser.close();
     await server.close();

@@ -11,9 +11,8 @@ const os = require('node:os');
 const { spawn, spawnSync } = require('node:child_process');
 const { Builder, By, Capabilities, Key, until } = require('selenium-webdriver');
 const {
-  pasteInto, readState, runEngine, commonChecks, germanChecks,
+  pasteInto, readState, runEngine, englishThenGerman,
 } = require('./scenario');
-const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
 
 const site = siteFolder(process.argv[2]);
@@ -138,18 +137,13 @@ function driverFor(session) {
 
 runEngine(async (check) => {
   const x = await startX();
-  const server = await serveSite(site);
-  let browser = null;
   try {
-    browser = await launch(x.display, 'en_US.UTF-8');
-    const driver = driverFor(browser.session);
-    await commonChecks(check, driver, site, server.url);
-    await browser.quit();
-    browser = await launch(x.display, 'de_DE.UTF-8');
-    await germanChecks(check, driverFor(browser.session), server.url);
+    // WebKitGTK's language is its process's locale: en-US is en_US.UTF-8.
+    await englishThenGerman(check, site, async (language) => {
+      const browser = await launch(x.display, `${language.replace('-', '_')}.UTF-8`);
+      return { driver: driverFor(browser.session), close: browser.quit };
+    });
   } finally {
-    await browser?.quit();
-    await server.close();
     x.server.kill();
   }
 });

@@ -1,11 +1,13 @@
-// What every engine's test does with the browser edition, through a small driver that each engine
-// provides: real typing, clicks and keys, and a look at the page's state after each step.
+// What every engine's test does with the browser edition, through a small driver: real typing,
+// clicks and keys, and a look at the page's state after each step. Chromium and Firefox share the
+// one in page_driver.js; WebKitGTK, driven through WebDriver, has its own.
 //
 // driver: { open(url), type(id, text), paste(id, text), click(id), press(key, { shift }), state() }
 'use strict';
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
+const { serveSite } = require('./site_server');
 
 // The page's state as a user and a screen reader meet it.
 const readState = `(() => {
@@ -209,6 +211,25 @@ async function germanChecks(check, driver, url) {
   });
 }
 
+// The checks of an engine that starts a browser per language: `start(language)`, given 'en-US' or
+// 'de-DE', resolves to { driver, close } for a browser in that language. The site is served for
+// the while.
+async function englishThenGerman(check, site, start) {
+  const server = await serveSite(site);
+  let browser = null;
+  try {
+    browser = await start('en-US');
+    await commonChecks(check, browser.driver, site, server.url);
+    await browser.close();
+    browser = null;
+    browser = await start('de-DE');
+    await germanChecks(check, browser.driver, server.url);
+  } finally {
+    await browser?.close();
+    await server.close();
+  }
+}
+
 // Runs an engine's test: `body(check)` runs its checks; the process ends failed where any failed,
 // or where the engine itself could not be driven.
 function runEngine(body) {
@@ -220,4 +241,5 @@ function runEngine(body) {
 }
 
 module.exports = {
-  pasteInto, readState, runEngine, commonChecks, germanChecks };
+  pasteInto, readState, runEngine, commonChecks, germanChecks, englishThenGerman,
+};
