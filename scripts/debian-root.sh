@@ -20,10 +20,9 @@
 # mounts more. What the script started or mounted there is ended and unmounted when it exits.
 # make_debian_root and enter_debian_root need root on this machine (debootstrap, chroot, mounts),
 # and end the script with exit status 2 without it or without an archive to make the root from, 1
-# where debootstrap fails. The root comes from the Debian archive
-# this machine's apt already uses, and is made anew every run; only the downloaded packages are
-# kept between runs (in CACHE), as apt checks each against the archive's signed index before it
-# installs it.
+# where debootstrap fails. The root comes from the Debian archive this machine's apt already uses,
+# and is made anew every run; only the downloaded packages are kept between runs (in CACHE), as apt
+# checks each against the archive's signed index before it installs it.
 
 make_debian_root() {
   local release=$1 cache=$2
