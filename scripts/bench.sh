@@ -7,7 +7,7 @@ checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VELNOR_BENCH_DIR:-$checkout/build-bench}
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-bash "$checkout/scripts/setup.sh" xvfb xauth
+bash "$checkout/scripts/setup.sh" xvfb
 VELNOR_BUILD_DIR="$build" bash "$checkout/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release
 
 echo "== calculations"

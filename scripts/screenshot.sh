@@ -7,7 +7,10 @@ set -euo pipefail
 checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VELNOR_BUILD_DIR:-$checkout/build}
 
-bash "$checkout/scripts/setup.sh" xvfb xauth x11-utils xdotool imagemagick
+# An X server, a window lister, a keyboard and a camera for the window; Wine with the fonts Windows
+# programs expect, a clipboard reader and unzip for the Windows release's picture.
+bash "$checkout/scripts/setup.sh" xvfb x11-utils xdotool imagemagick wine wine64 fonts-wine xclip \
+  unzip
 bash "$checkout/scripts/build.sh"
 
 bash "$checkout/scripts/xvfb.sh" --dpi 96 bash -c '
