@@ -1,5 +1,14 @@
-# Sourced by scripts that work in a minimal Debian root of another release:
+# shellcheck shell=bash
+# Sourced by scripts that become root, or work in a minimal Debian root of another release:
 #   source scripts/debian-root.sh
+#   as_root COMMAND...               runs COMMAND as root: itself where this script runs as root,
+#                                    else through sudo (which drops the environment: settings go
+#                                    in as `env NAME=VALUE` before COMMAND)
+#   here_or_in_debian_13 PACKAGE VERSION [--keep FOLDER]... SCRIPT [ARGUMENTS...]
+#                                    runs SCRIPT of this checkout here where this machine's archive
+#                                    offers PACKAGE at VERSION or newer, else with run_in_debian in
+#                                    a Debian 13 root (needs root here: as_root); its exit status is
+#                                    SCRIPT's
 #   make_debian_root RELEASE CACHE   a fresh root, removed when the script exits
 #   enter_debian_root RELEASE CACHE  the root that VELNOR_DEBIAN_ROOT names, where it is of
 #                                    RELEASE (.ci/run makes one for all its stages), else a fresh one
@@ -9,10 +18,11 @@
 # Either leaves the root in $rootfs, with /proc, /sys, /dev and apt's download folder mounted, and
 # `inside COMMAND...` to run a command in it with a clean environment; `mount_in TARGET ARGS...`
 # mounts more. What the script started or mounted there is ended and unmounted when it exits.
-# Needs root on this machine (debootstrap, chroot, mounts). The root comes from the Debian archive
-# this machine's apt already uses, and is made anew every run; only the downloaded packages are
-# kept between runs (in CACHE), as apt checks each against the archive's signed index before it
-# installs it.
+# make_debian_root and enter_debian_root need root on this machine (debootstrap, chroot, mounts),
+# and end the script with exit status 2 without it or without an archive to make the root from, 1
+# where debootstrap fails. The root comes from the Debian archive this machine's apt already uses,
+# and is made anew every run; only the downloaded packages are kept between runs (in CACHE), as apt
+# checks each against the archive's signed index before it installs it.
 
 make_debian_root() {
   local release=$1 cache=$2
@@ -74,12 +84,34 @@ enter_debian_root() {
   make_debian_root "$release" "$cache"
 }
 
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  else
+    sudo "$@"
+  fi
+}
+
 run_in_debian() {
-  local as_root=() settings=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  local settings=()
   mapfile -t settings < <(env | grep '^VELNOR_' || true)
-  "${as_root[@]}" env CI="${CI:-}" VELNOR_CACHE=/var/cache/velnor "${settings[@]}" \
+  as_root env CI="${CI:-}" VELNOR_CACHE=/var/cache/velnor "${settings[@]}" \
     bash "$(dirname "${BASH_SOURCE[0]}")/in-debian.sh" "$@"
+}
+
+here_or_in_debian_13() {
+  local package=$1 version=$2 kept=()
+  shift 2
+  while [ "${1:-}" = --keep ]; do
+    kept+=("$1" "$2")
+    shift 2
+  done
+  if older_than "$package" "$version"; then
+    echo "== This machine's $package is older than $version: building in a Debian 13 root"
+    run_in_debian trixie "${kept[@]}" "$@"
+  else
+    bash "$(dirname "${BASH_SOURCE[0]}")/../$1" "${@:2}"
+  fi
 }
 
 remove_debian_root() {
@@ -124,7 +156,7 @@ older_than() {  # older_than PACKAGE VERSION
   offered=$(offered_version "$1")
   # A machine that has never read its archive's index knows of no version yet.
   if [ -z "$offered" ]; then
-    if [ "$(id -u)" -eq 0 ]; then apt-get update -qq; else sudo apt-get update -qq; fi
+    as_root apt-get update -qq
     offered=$(offered_version "$1")
   fi
   ! dpkg --compare-versions "${offered:-0}" ge "$2"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Renders the application icon's PNG sizes from its SVG master, and the Windows icon (.ico) that
 # velnor.exe carries: the sizes Explorer, the taskbar and the Start menu ask for.
+# Exits 0 once every icon is written; non-zero where a tool fails.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-resources=$root/window/resources
-bash "$root/scripts/setup.sh" librsvg2-bin icoutils
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+resources=$checkout/window/resources
+bash "$checkout/scripts/setup.sh" librsvg2-bin icoutils
 for size in 48 128 256; do
   rsvg-convert --width "$size" --height "$size" "$resources/velnor.svg" \
     --output "$resources/velnor-$size.png"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and opens the calculator.
+# Sets up, builds and opens the calculator. Exits 2 at once where there is no display to open it
+# on; otherwise with the calculator's status (non-zero where set-up or build fails).
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${VELNOR_BUILD_DIR:-$root/build}
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${VELNOR_BUILD_DIR:-$checkout/build}
 
 # Without a display the window has nowhere to open: say so before minutes of set-up and build.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -11,6 +12,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 2
 fi
 
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
+bash "$checkout/scripts/setup.sh"
+bash "$checkout/scripts/build.sh"
 exec "$build/app/velnor"

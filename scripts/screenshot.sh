@@ -2,14 +2,18 @@
 # Takes docs/screenshot.png, the calculator as it opens, and docs/failure-report.png, the report
 # of a 0 dB design, from the real program in a real X server (Xvfb), no desktop needed; and
 # docs/windows.png, the Windows release's program under Wine, after a 6 dB design.
+# Exits 0 once all three pictures are written; non-zero where a step fails.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${VELNOR_BUILD_DIR:-$root/build}
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${VELNOR_BUILD_DIR:-$checkout/build}
 
-bash "$root/scripts/setup.sh" xvfb xauth x11-utils xdotool imagemagick
-bash "$root/scripts/build.sh"
+# An X server, a window lister, a keyboard and a camera for the window; Wine with the fonts Windows
+# programs expect, a clipboard reader and unzip for the Windows release's picture.
+bash "$checkout/scripts/setup.sh" xvfb x11-utils xdotool imagemagick wine wine64 fonts-wine xclip \
+  unzip
+bash "$checkout/scripts/build.sh"
 
-xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' bash -c '
+bash "$checkout/scripts/xvfb.sh" --dpi 96 bash -c '
   set -euo pipefail
   # Waits, up to ten seconds, until the window is painted: more than its background colour.
   painted() {
@@ -34,12 +38,12 @@ xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' bash -c 
   painted "$report"
   import -window "$report" "$3"
   kill "$program"
-' _ "$build/app/velnor" "$root/docs/screenshot.png" "$root/docs/failure-report.png"
-echo "Wrote $root/docs/screenshot.png and $root/docs/failure-report.png"
+' _ "$build/app/velnor" "$checkout/docs/screenshot.png" "$checkout/docs/failure-report.png"
+echo "Wrote $checkout/docs/screenshot.png and $checkout/docs/failure-report.png"
 
-bash "$root/scripts/windows.sh" --no-tests
-zip=$(ls "$root"/build-windows/velnor-*-win64.zip)
-"$root/tests/wine/with_an_x_server.sh" bash -c '
+bash "$checkout/scripts/windows.sh" --no-tests
+zip=$(ls "$checkout"/build-windows/velnor-*-win64.zip)
+"$checkout/tests/wine/with_an_x_server.sh" bash -c '
   source "$1/tests/wine/wine_desktop.sh"
   start_windows
   unzip -q "$2" -d "$WINEPREFIX/drive_c"
@@ -47,5 +51,5 @@ zip=$(ls "$root"/build-windows/velnor-*-win64.zip)
   design_six_db
   # The copies of R2 and R1 were read after the window drew them.
   import -window "$window" "$1/docs/windows.png"
-' _ "$root" "$zip"
-echo "Wrote $root/docs/windows.png"
+' _ "$checkout" "$zip"
+echo "Wrote $checkout/docs/windows.png"

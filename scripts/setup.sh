@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the calculator needs to build, test and run, when any is missing.
 # Extra package names may be given as arguments; after --only, just those.
+#   bash scripts/setup.sh [--only] [PACKAGE...]
+# Exits 0 once all are installed; apt-get's status where it fails.
 set -euo pipefail
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$checkout/scripts/debian-root.sh"
 
 # Names that every current Debian release carries, so the same list serves Debian 12 and 13. Qt's
 # Wayland plugin lets the calculator open natively on a Wayland desktop.
@@ -23,8 +27,7 @@ done
 
 # As root, or through sudo, which would drop DEBIAN_FRONTEND from the environment: env sets it
 # for apt-get itself, so no question stops the install.
-as_root=(env DEBIAN_FRONTEND=noninteractive)
-[ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "${missing[@]}"

@@ -4,13 +4,14 @@
 # among its stages, which this stage meets first, still fresh):
 #   bash scripts/test-debian.sh trixie          as an ordinary user with sudo and umask 0002
 #   bash scripts/test-debian.sh trixie root     as root
-# Needs root on this machine (scripts/debian-root.sh makes the root).
+# Needs root on this machine (scripts/debian-root.sh makes the root). Exits 0 when the test command
+# passed there; otherwise non-zero.
 set -euo pipefail
-repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 release=${1:?which Debian release, e.g. trixie}
 as=${2:-user}
 cache=${VELNOR_CACHE:-/var/cache/velnor}/debian-$release
-source "$repo/scripts/debian-root.sh"
+source "$checkout/scripts/debian-root.sh"
 enter_debian_root "$release" "$cache"
 
 home=/root
@@ -21,7 +22,7 @@ if [ "$as" = user ]; then
     useradd --create-home --shell /bin/bash builder
     echo "builder ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/builder'
 fi
-git clone -q "$repo" "$rootfs$home/velnor"
+git clone -q "$checkout" "$rootfs$home/velnor"
 if [ "$as" = user ]; then
   inside chown -R builder:builder "$home/velnor"
   inside runuser -u builder -- env HOME="$home" CI="${CI:-}" \

@@ -3,21 +3,22 @@
 #   build/           the ordinary build: calculations and window (no display needed);
 #   build-sanitize/  the same tests under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   build-fuzz/      the fuzzers (clang, libFuzzer), each for a bounded time.
+# Exits 0 when every stage built and its tests passed; otherwise with the failing step's status.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # clang for the fuzzers; an X server, a mouse, a session bus and the accessibility stack for the
 # end-to-end test, with a screen reader, its speech server, a window manager and a reader of
 # window properties; a headless Wayland compositor; Debian's package checker.
-bash "$root/scripts/setup.sh" clang libclang-rt-dev xvfb xauth xdotool dbus-daemon at-spi2-core \
+bash "$checkout/scripts/setup.sh" clang libclang-rt-dev xvfb xauth xdotool dbus-daemon at-spi2-core \
   python3-pyatspi orca speech-dispatcher openbox x11-utils weston lintian
 
 stage() {
   local folder=$1
   shift
   echo "== $folder"
-  VELNOR_BUILD_DIR="$root/$folder" bash "$root/scripts/build.sh" "$@"
-  ctest --test-dir "$root/$folder" --output-on-failure --parallel "$(nproc)"
+  VELNOR_BUILD_DIR="$checkout/$folder" bash "$checkout/scripts/build.sh" "$@"
+  ctest --test-dir "$checkout/$folder" --output-on-failure --parallel "$(nproc)"
 }
 
 stage build

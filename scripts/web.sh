@@ -5,19 +5,15 @@
 #      under Node.js. Where this machine's Emscripten is too old (Debian 12's), in a fresh Debian 13
 #      root, which needs root here (sudo is used where the script runs as a user);
 #   2. the page in Chromium, Firefox ESR and WebKitGTK, from Debian's packages.
-# With --no-tests it only builds.
+#   bash scripts/web.sh [--no-tests]   with --no-tests it only builds
+# Exits 0 when the page is built (and its tests pass); otherwise non-zero.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build-web
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$checkout/build-web
 
 # Emscripten 3.1.69 is the first of Debian's to compile the calculations.
-source "$root/scripts/debian-root.sh"
-if ! older_than emscripten 3.1.69; then
-  bash "$root/scripts/web-build.sh" "$build"
-else
-  echo "== This machine's Emscripten is older than 3.1.69: building in a Debian 13 root"
-  run_in_debian trixie scripts/web-build.sh "$build"
-fi
+source "$checkout/scripts/debian-root.sh"
+here_or_in_debian_13 emscripten 3.1.69 scripts/web-build.sh "$build"
 ls -l "$build/site"
 [ "${1:-}" = --no-tests ] && exit 0
 
@@ -26,6 +22,6 @@ echo "== build-web: the page in three browsers"
 # and Node.js with npm for the pinned test drivers.
 packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales nodejs)
 command -v npm >/dev/null || packages+=(npm)
-bash "$root/scripts/setup.sh" --only "${packages[@]}"
-(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+bash "$checkout/scripts/setup.sh" --only "${packages[@]}"
+(cd "$checkout/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir "$build" --label-regex browser --output-on-failure

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Configures the calculator's Windows build against a kept Qt for Windows, and makes sure it is a
 # Windows build: configured with MinGW-w64, never the host's compiler.
-#   $1 the kept Qt's prefix  $2 the source folder  $3 the build folder  (more: CMake arguments)
-# The toolchain comes from the source folder at hand. The kept Qt remembers the toolchain file of
+#   bash scripts/windows-configure.sh QT-PREFIX CHECKOUT BUILD-FOLDER [CMAKE-ARGUMENTS...]
+# The toolchain comes from the checkout at hand. The kept Qt remembers the toolchain file of
 # the checkout that built it, by that checkout's path; once that checkout is gone, CMake only
 # warns and would build with the host's g++ against the Windows headers.
+# Exit status: 0 configured for Windows; 3 configured, but with another compiler than MinGW-w64:
+# the kept Qt does not serve, and is to be built again (scripts/windows-build.sh does); 1 any other
+# failure (CMake's output is shown).
 set -euo pipefail
-qt=$1 source=$2 build=$3
+qt=$1 checkout=$2 build=$3
 shift 3
-toolchain=$source/cmake/mingw-w64-x86_64.cmake
+toolchain=$checkout/cmake/mingw-w64-x86_64.cmake
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # A build folder configured against another Qt (an older version, or one built again) is
@@ -17,7 +20,7 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$build/CMak
   echo "windows-configure.sh: $build was configured against another Qt: configured anew" >&2
   rm -rf "$build"
 fi
-if ! "$qt/bin/qt-cmake" -G Ninja -S "$source" -B "$build" \
+if ! "$qt/bin/qt-cmake" -G Ninja -S "$checkout" -B "$build" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" "$@" >"$log" 2>&1; then
   cat "$log" >&2
   exit 1

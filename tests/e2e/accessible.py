@@ -1,9 +1,37 @@
-"""What the end-to-end tests share: waiting for what a step makes, and finding the calculator in
-the accessibility tree."""
+"""What the end-to-end tests share: an X server of their own, waiting for what a step makes, and
+finding the calculator in the accessibility tree."""
 
+import os
+import subprocess
 import time
 
 import pyatspi
+
+
+XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "xvfb.sh")
+
+
+class XServer:
+    """An Xvfb of the given size on a free display, started by scripts/xvfb.sh, which returns once
+    the server accepts clients (or fails, saying why); it runs until stop() closes its input."""
+
+    def __init__(self, size, *arguments):
+        self.process = subprocess.Popen(
+            ["bash", XVFB, "--size", size, *arguments,
+             "sh", "-c", 'echo "$DISPLAY"; exec cat >/dev/null'],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.display = self.process.stdout.readline().strip()
+        if not self.display:
+            self.process.wait()
+            raise SystemExit(f"FAILED  no X server of {size} started")
+
+    def stop(self):
+        self.process.stdin.close()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
 
 def wait_for(find, what, seconds=20):

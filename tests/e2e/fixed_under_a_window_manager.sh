@@ -1,25 +1,22 @@
 #!/usr/bin/env bash
 # The window keeps its one size under a real window manager: openbox, in an Xvfb of its own,
-# offers neither to maximise nor to resize it, so its title bar has no maximise button. $1: the built velnor.
+# offers neither to maximise nor to resize it, so its title bar has no maximise button.
+# $1: the built velnor.
+# Exits 0 when openbox offers neither; 1 otherwise.
 set -euo pipefail
 program=$1
 
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-# Xvfb writes the number of the display it found free once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-until grep -q '^[0-9]' "$work/display"; do
-  kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-export DISPLAY=:$(head -n 1 "$work/display")
+trap 'kill "${pids[@]}" 2>/dev/null || true; stop_xvfb; rm -rf "$work"' EXIT
+start_xvfb 1024x768
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # The calculator opens once the window manager has taken the screen.
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  kill -0 "${pids[1]}" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
+  kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
   sleep 0.05
 done
 QT_QPA_PLATFORM=xcb "$program" 2>"$work/velnor.log" &

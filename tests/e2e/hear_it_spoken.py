@@ -21,7 +21,7 @@ import threading
 import tty
 
 import pyatspi
-from accessible import application_of, wait_for
+from accessible import XServer, application_of, wait_for
 
 PROGRAM = sys.argv[1]
 QT_VERSION = tuple(int(part) for part in sys.argv[2].split(".")[:2])
@@ -170,12 +170,8 @@ def press(*keys):
     subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
 
 
-read, write = os.pipe()
-server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                           "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-os.close(write)
-with os.fdopen(read) as number:
-    os.environ.update(DISPLAY=":" + number.readline().strip(), HOME=home)
+server = XServer("1024x768")
+os.environ.update(DISPLAY=server.display, HOME=home)
 speech = Speech()
 # Without a window manager Orca does not speak the failure report, an alert.
 window_manager = start(["openbox"])
@@ -258,7 +254,7 @@ except SystemExit as stopped:
     print(stopped, flush=True)
     failures.append(str(stopped))
 finally:
-    for running in (process, listener, window_manager, server):
+    for running in (process, listener, window_manager):
         if running:
             running.terminate()
             try:
@@ -266,6 +262,7 @@ finally:
             except subprocess.TimeoutExpired:
                 running.kill()
                 running.wait()
+    server.stop()
 
 if failures:
     kept = os.path.join(home, "orca.log")

@@ -3,6 +3,7 @@
 # plugin, its window maps with the launcher's name as its app id (so the compositor shows the
 # launcher's icon), the calculator's title, and one fixed size.
 # $1: the built velnor; $2: the launcher, velnor.desktop.
+# Exits 0 when the window maps as described; 1 otherwise.
 set -euo pipefail
 program=$1
 launcher=$(basename "$2" .desktop)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the end-to-end test in a session bus of its own, with the accessibility bus that a screen
 # reader talks to; the test starts its own X servers. $1: the built velnor.
+# Exits with the test's status: 0 when every check passed.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 XDG_RUNTIME_DIR=$(mktemp -d)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the screen reader test in a session bus of its own, where Orca and the accessibility bus
 # start. $1: the built velnor; $2: the Qt version it was built with.
+# Exits with the test's status: 0 when every check passed.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 XDG_RUNTIME_DIR=$(mktemp -d)

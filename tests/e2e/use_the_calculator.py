@@ -13,7 +13,7 @@ import tempfile
 import time
 
 import pyatspi
-from accessible import application_of, wait_for
+from accessible import XServer, application_of, wait_for
 from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
@@ -24,23 +24,6 @@ def check(holds, what):
     print(("ok      " if holds else "FAILED  ") + what, flush=True)
     if not holds:
         failures.append(what)
-
-
-class XServer:
-    """An Xvfb of the given size on a free display, ready when started."""
-
-    def __init__(self, size):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp",
-             "-dpi", "96"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as number:
-            self.display = ":" + number.readline().strip()
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
 
 
 class Calculator:
@@ -129,7 +112,7 @@ def texts_become(calculator, expected):
 
 
 def design_and_analysis_and_a_failure():
-    server = XServer("1024x768")
+    server = XServer("1024x768", "--dpi", "96")
     calculator = Calculator(server)
     listener = Listener()
     try:
@@ -170,7 +153,7 @@ def design_and_analysis_and_a_failure():
 
 
 def fits_a_small_screen_with_a_large_font():
-    server = XServer("800x600")
+    server = XServer("800x600", "--dpi", "96")
     # Twice the usual font size: 20 points where the desktop's is 10.
     calculator = Calculator(server, QT_FONT_DPI="192", QT_ENABLE_HIGHDPI_SCALING="0")
     try:

@@ -17,7 +17,7 @@ const { needProgram, siteFolder } = require('./engine');
 
 const site = siteFolder(process.argv[2]);
 const webDriver = needProgram('/usr/bin/WebKitWebDriver', 'webkit2gtk-driver');
-const xvfb = needProgram('/usr/bin/Xvfb', 'xvfb');
+needProgram('/usr/bin/Xvfb', 'xvfb');
 // MiniBrowser sits in WebKitGTK's own folder, named by the machine's architecture.
 const miniBrowser = needProgram(
   fs.readdirSync('/usr/lib')
@@ -26,13 +26,20 @@ const miniBrowser = needProgram(
   'webkit2gtk-driver',
 );
 
-// An X server on a free display; resolves once it says which.
+// An X server on a free display, started by scripts/xvfb.sh: resolves with the display's name
+// once the server accepts clients, rejects where it does not start (the script says why). It runs
+// until its input is closed.
 function startX() {
+  const script = path.join(__dirname, '..', '..', 'scripts', 'xvfb.sh');
   return new Promise((resolve, reject) => {
-    const server = spawn(xvfb, ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
-      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-    server.stdio[3].once('data', (data) => resolve({ display: `:${String(data).trim()}`, server }));
-    server.once('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+    const server = spawn('bash', [script, '--size', '1280x1024',
+      'sh', '-c', 'echo "$DISPLAY"; exec cat >/dev/null'], { stdio: ['pipe', 'pipe', 'inherit'] });
+    let said = '';
+    server.stdout.on('data', (data) => {
+      said += data;
+      if (said.includes('\n')) resolve({ display: said.trim(), server });
+    });
+    server.once('exit', (code) => reject(new Error(`no X server started (${code})`)));
   });
 }
 
@@ -144,6 +151,6 @@ runEngine(async (check) => {
       return { driver: driverFor(browser.session), close: browser.quit };
     });
   } finally {
-    x.server.kill();
+    x.server.stdin.end();
   }
 });

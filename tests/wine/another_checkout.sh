@@ -3,6 +3,7 @@
 # files, copied to a second one, configure for Windows with MinGW-w64 while this checkout is hidden,
 # as if it had been removed.
 #   $1 this checkout  $2 the kept Qt's prefix
+# Exits 0 when the second checkout configures for Windows with MinGW-w64; 1 otherwise.
 set -euo pipefail
 first=$(cd "$1" && pwd) qt=$2
 work=$(mktemp -d)

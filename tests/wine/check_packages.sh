@@ -3,6 +3,7 @@
 # program with its icon and version, every DLL it or Qt loads that Windows itself does not bring,
 # the platform and style plugins, and the licences.
 #   $1 build folder  $2 cpack  $3 version  $4 the built velnor.exe  $5 the style plugin's file
+# Exits 0 when both packages are made and the zip holds all of it; 1 otherwise.
 set -euo pipefail
 build=$1 cpack=$2 version=$3 built=$4 style=$5
 cd "$build"

@@ -4,6 +4,7 @@
 # where that kind belongs, and the installed program designs a 6 dB pad; the uninstall that Apps
 # would run then leaves the drive and the registry as they were before the install.
 #   $1 velnor-<version>-win64-setup.exe
+# Exits 0 when both kinds installed, ran and uninstalled cleanly; 1 otherwise.
 set -euo pipefail
 setup=$(realpath "$1")
 # shellcheck source=tests/wine/wine_desktop.sh

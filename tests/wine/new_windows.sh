@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Makes a new Windows 10 in the Wine prefix $WINEPREFIX.
+# Exits 0 once the prefix is made; non-zero where Wine fails.
 set -euo pipefail
 # Its Start-menu entries are kept to the prefix, never copied into this machine's own desktop
 # menus: the same for every program run in it, through the prefix's registry.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The portable zip on a new Windows: unzipped, velnor.exe opens its window and designs a 6 dB pad.
 #   $1 velnor-<version>-win64.zip
+# Exits 0 when the unzipped program opens and designs the pad; 1 otherwise.
 set -euo pipefail
 zip=$(realpath "$1")
 # shellcheck source=tests/wine/wine_desktop.sh

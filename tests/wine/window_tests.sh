@@ -3,6 +3,7 @@
 # desktop in an X server of its own, at Windows' display scale of 100 %, 150 % or 200 %.
 #   $1 the build's wine.sh  $2 velnor_window_tests.exe  $3 dots per inch: 96, 144 or 192
 #   VELNOR_WINEPREFIX: a Wine of the test's own
+# Exits with the window tests' status: 0 when they all passed.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [ -z "${VELNOR_IN_X_SERVER:-}" ]; then

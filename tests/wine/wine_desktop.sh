@@ -29,9 +29,27 @@ start_windows() {
   "$(dirname "${BASH_SOURCE[0]}")/new_windows.sh"
 }
 
+# The window's client area in twips and its size in pixels at 96 dpi, as the control table that
+# lays the window out gives them.
+layout_constant() {  # layout_constant NAME: its value in panel/control_table.h
+  local table value
+  table=$(dirname "${BASH_SOURCE[0]}")/../../panel/control_table.h
+  value=$(sed -n "s/^inline constexpr [a-z]* $1 = \([0-9.]*\);$/\1/p" "$table")
+  if [ -z "$value" ]; then
+    echo "found no $1 in $table" >&2
+    exit 1
+  fi
+  echo "${value%.0}"
+}
+client_width=$(layout_constant kClientWidth)
+client_height=$(layout_constant kClientHeight)
+twips_per_pixel=$(layout_constant kTwipsPerPixel)
+least_width=$((client_width / twips_per_pixel))
+least_height=$((client_height / twips_per_pixel))
+
 # open_calculator WINDOWS-PATH: starts it and waits for its window, whose id goes to $window.
-# The window is checked to be the calculator's, of the layout's proportions and no smaller than
-# its size at 96 dpi (7545 x 5115 twips; it grows where the desktop's font needs more room).
+# The window is checked to be the calculator's, of the layout's proportions (within a pixel) and no
+# smaller than its size at 96 dpi (it grows where the desktop's font needs more room).
 open_calculator() {
   (wine "$1" >/dev/null 2>&1 &) # not a job of this shell: ended with the Wine server
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velnor Calculator$' | head -n 1)
@@ -41,9 +59,12 @@ open_calculator() {
   fi
   eval "$(xdotool getwindowgeometry --shell "$window")"
   echo "the window: ${WIDTH} x ${HEIGHT}"
-  if [ "$WIDTH" -lt 503 ] || [ "$HEIGHT" -lt 341 ] ||
-    [ $((WIDTH * 5115 - HEIGHT * 7545)) -gt 7545 ] || [ $((HEIGHT * 7545 - WIDTH * 5115)) -gt 7545 ]; then
-    fail "the window is ${WIDTH} x ${HEIGHT}, not the layout's proportions of at least 503 x 341"
+  # The height the width calls for, times the client width: a pixel off is that width.
+  local off=$((WIDTH * client_height - HEIGHT * client_width))
+  if [ "$WIDTH" -lt "$least_width" ] || [ "$HEIGHT" -lt "$least_height" ] ||
+    [ "${off#-}" -gt "$client_width" ]; then
+    fail "the window is ${WIDTH} x ${HEIGHT}, not the layout's proportions of at least" \
+      "$least_width x $least_height"
   fi
 }
 

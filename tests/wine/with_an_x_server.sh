@@ -2,16 +2,14 @@
 # Runs a command with an X server of its own, for a Windows program under Wine that draws real
 # windows: Wine shows them through X. Its screen is 1280 x 1024 at Windows' default scale; with
 # VELNOR_DPI (144, 192) as many more pixels as that scale needs for the same room. The command
-# finds the size in VELNOR_SCREEN.
+# finds the size in VELNOR_SCREEN. Exits with the command's status, 1 where the server did not start.
 set -euo pipefail
-work=$(mktemp -d)
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 dpi=${VELNOR_DPI:-96}
 size=$((1280 * dpi / 96))x$((1024 * dpi / 96))
-Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-DISPLAY=:$(cat "$work/display") VELNOR_SCREEN=$size "$@"
+trap stop_xvfb EXIT
+start_xvfb "$size" -dpi "$dpi"
+status=0
+VELNOR_SCREEN=$size "$@" || status=$?
+exit "$status"
