@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <exception>
 #include <initializer_list>
@@ -53,18 +54,36 @@ class Used {
   static constexpr std::size_t kMostOperands = 4;
 
   constexpr Used() = default;
+  // At most kMostOperands: a step uses no more boxes than that.
   constexpr Used(std::initializer_list<Operand> operands) {
+    assert(operands.size() <= kMostOperands);
     for (const Operand& operand : operands) {
-      operands_[count_++] = operand;
+      if (count_ < kMostOperands) {
+        operands_[count_++] = operand;
+      }
     }
+    suspects_ = count_;
   }
-  constexpr Used& withBranches(double output, double through) {
-    outputBranch_ = output;
-    throughBranch_ = through;
-    return *this;
+  // The same, with the branches the analysis had built.
+  constexpr Used withBranches(double output, double through) const {
+    Used used = *this;
+    used.outputBranch_ = output;
+    used.throughBranch_ = through;
+    return used;
+  }
+  // The same, where a result out of range is laid only at the first `count` boxes: those whose
+  // size makes it, as the input side's resistors make the input impedance's product.
+  constexpr Used outOfRangeAmong(std::size_t count) const {
+    Used used = *this;
+    used.suspects_ = count < count_ ? count : count_;
+    return used;
   }
 
   constexpr std::span<const Operand> operands() const { return {operands_.data(), count_}; }
+  // The boxes a result out of range is laid at.
+  constexpr std::span<const Operand> outOfRangeSuspects() const {
+    return {operands_.data(), suspects_};
+  }
   // The number the step used from `box`; not a number where it used none.
   constexpr double operator[](Box box) const {
     for (const Operand& operand : operands()) {
@@ -80,6 +99,7 @@ class Used {
  private:
   std::array<Operand, kMostOperands> operands_{};
   std::size_t count_ = 0;
+  std::size_t suspects_ = 0;
   double outputBranch_ = std::numeric_limits<double>::quiet_NaN();
   double throughBranch_ = std::numeric_limits<double>::quiet_NaN();
 };

@@ -59,11 +59,11 @@ Box OutputShort(const Used& used) {
   return std::fabs(used[Box::R3]) <= std::fabs(used[Box::Z0]) ? Box::R3 : Box::Z0;
 }
 
-// The largest in size of the numbers a step used, the first named among equals: the number to
-// bring down where a result is out of range.
+// The largest in size of the numbers that made a result out of range, the first named among
+// equals: the number to bring down.
 Box Largest(const Used& used) {
-  Operand found = used.operands().front();
-  for (const Operand& operand : used.operands()) {
+  Operand found = used.outOfRangeSuspects().front();
+  for (const Operand& operand : used.outOfRangeSuspects()) {
     if (std::fabs(operand.value) > std::fabs(found.value)) {
       found = operand;
     }
@@ -162,7 +162,8 @@ std::string ExampleFor(Box box, char decimalMark) {
 }  // namespace
 
 Explanation Explain(const CalcError& error, const FormFields& fields) {
-  if (!error.step()) {
+  // A failure of a lone operation, met outside the steps of a calculation, names no box.
+  if (!error.step() || error.used().operands().empty()) {
     return {.kind = error.kind(),
             .box = std::nullopt,
             .finding = Finding::CannotComplete,

@@ -14,23 +14,24 @@ namespace velnor {
 // What is wrong: what the box to change holds, or what the values do.
 enum class Finding {
   // A box's text that cannot be read.
-  NotANumber,  // “%2” in %1 is not a number.
-  Empty,       // %1 is empty.
-  TooLarge,    // “%2” in %1 is too large in size for the calculator.
+  NotANumber,
+  Empty,     // a box that wants a number alone holds nothing but blanks
+  TooLarge,  // beyond the range of a double
   // The design.
-  NoAttenuation,    // a pad for 0 dB would need infinite shunts
-  TooFarBelowZero,  // “%2” dB is too far below 0 dB
-  ResultTooLarge,   // a result would be too large
+  NoAttenuation,    // 0 dB, or so near it that the shunts would be infinite
+  TooFarBelowZero,  // an attenuation whose power ratio is 0
+  ResultTooLarge,   // of the design or the analysis
   // The analysis.
-  CancelsLoad,                 // the output shunt cancels the system impedance
-  CancelsRestOfNetwork,        // the input shunt cancels the rest: no input impedance
-  CancelsOutputSide,           // the series resistor cancels the output side, shorting the input
-  EmptyCountsAsZero,           // %1 is empty, which counts as 0 Ω.
-  WordsCountAsZero,            // %1 holds “%2”, which is not a number and counts as 0 Ω.
-  IsZero,                      // %1 is 0 Ω.
-  Holds,                       // %1 holds “%2”.
-  ValuesInvertOutput,          // the values together give a negative voltage ratio
-  NegativeValueInvertsOutput,  // the negative value in %1 gives one
+  CancelsLoad,           // the output shunt cancels the load: the output branch divides by 0
+  CancelsRestOfNetwork,  // the input shunt cancels the through branch: no input impedance
+  CancelsOutputSide,     // the series resistor cancels, or all but cancels, the output branch
+  // How a box that makes a short reads.
+  EmptyCountsAsZero,  // a resistor box with nothing in it
+  WordsCountAsZero,   // a resistor box with no digit
+  IsZero,
+  Holds,               // a number, too small for the input or the output to be told from a short
+  ValuesInvertOutput,  // a negative voltage ratio, no one value to blame
+  NegativeValueInvertsOutput,  // a negative voltage ratio from one negative value
   // Anything else.
   CannotComplete,
 };
@@ -39,7 +40,7 @@ enum class Finding {
 enum class Effect {
   None,
   ShortsInput,          // no signal passes
-  ShortCarriedToInput,  // the output's short, carried to the input by R2 at 0 Ω
+  ShortCarriedToInput,  // the output's short, carried to the input by a series resistor of 0 Ω
   ShortsOutput,         // no signal reaches the load
 };
 

@@ -26,12 +26,14 @@ void SolveMine(FormFields& fields) {
   // 3. Input impedance: the input shunt in parallel with the through branch, written only where
   //    the typed values determine it: else they cancel, and the input is open.
   const Bounded inputShunt = Typed(NumberIn(fields, Box::R1));
-  const Used network = Used{
-      {Box::R1, inputShunt.value},
-      {Box::R2, series.value},
-      {Box::R3, outputShunt.value},
-      {Box::Z0,
-       impedance.value}}.withBranches(outputBranch.value, throughBranch.value);
+  // A result out of range from here on is laid at the larger of the input shunt and the series
+  // resistor: the input impedance takes their product.
+  const Used inputSide{{Box::R1, inputShunt.value},
+                       {Box::R2, series.value},
+                       {Box::R3, outputShunt.value},
+                       {Box::Z0, impedance.value}};
+  const Used network =
+      inputSide.withBranches(outputBranch.value, throughBranch.value).outOfRangeAmong(2);
   const Bounded inputImpedance =
       At(Step::InputImpedance, network, [&] { return Parallel(throughBranch, inputShunt); });
   WriteNumber(fields, Box::Zin,
@@ -49,7 +51,7 @@ void SolveMine(FormFields& fields) {
   //    −20 × log10 of its inverse.
   const Bounded voltageRatio =
       At(Step::VoltageRatio, throughSide, [&] { return Quotient(outputBranch, throughBranch); });
-  const Bounded inverseRatio = At(Step::InverseVoltageRatio, throughSide,
+  const Bounded inverseRatio = At(Step::InverseVoltageRatio, throughSide.outOfRangeAmong(2),
                                   [&] { return Quotient(Exact(1.0), voltageRatio); });
   const Bounded levelRatio = At(Step::LevelRatio, network, [&] {
     return Quotient(Product(Ln(inverseRatio), Exact(-20.0)), Typed(std::numbers::ln10));

@@ -60,9 +60,9 @@ Outcome Run(layout::Command command, FormFields& fields, const Words& words) {
   try {
     (command == layout::Command::Solve ? Solve : SolveMine)(fields);
   } catch (const CalcError& error) {
-    return {.ended = false, .spoken = {}, .report = ReportOf(Explain(error, fields), words)};
+    return {.completed = false, .spoken = {}, .report = ReportOf(Explain(error, fields), words)};
   }
-  return {.ended = true, .spoken = layout::ResultsSpoken(command, fields), .report = {}};
+  return {.completed = true, .spoken = layout::ResultsSpoken(command, fields), .report = {}};
 }
 
 }  // namespace velnor::panel

@@ -27,9 +27,9 @@ struct Report {
 };
 
 struct Outcome {
-  bool ended = false;  // the calculation ran to its end
-  std::string spoken;  // where it ended: what a screen reader is told of the results
-  Report report;       // where it failed
+  bool completed = false;  // the calculation ran to its end
+  std::string spoken;      // where it completed: what a screen reader is told of the results
+  Report report;           // where it failed
 };
 
 // Runs `command` on the boxes, which keep what it wrote, also where it failed on the way.

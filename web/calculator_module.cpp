@@ -30,17 +30,18 @@ velnor::MemoryFormFields BoxesFrom(std::string_view lines, char decimalMark) {
   return fields;
 }
 
-// The outcome as JSON: {"ended", "boxes": the seven texts after the command, and "spoken" where
-// it ended, or "headline", "detail" and "boxToChange" (its control name, or null) where it
-// failed}.
+// The outcome as JSON: {"completed", "boxes": the seven texts after the command, and "spoken"
+// where it completed, or "headline", "detail" and "boxToChange" (its control name, or null) where
+// it failed}.
 std::string OutcomeJson(const velnor::panel::Outcome& outcome,
                         const velnor::MemoryFormFields& fields) {
-  std::string json = outcome.ended ? R"({"ended":true,"boxes":[)" : R"({"ended":false,"boxes":[)";
+  std::string json =
+      outcome.completed ? R"({"completed":true,"boxes":[)" : R"({"completed":false,"boxes":[)";
   for (Box box : kAllBoxes) {
     json += (box == kAllBoxes.front() ? "" : ",") + JsonString(fields.read(box));
   }
   json += "],";
-  if (outcome.ended) {
+  if (outcome.completed) {
     return json + R"("spoken":)" + JsonString(outcome.spoken) + "}";
   }
   const velnor::panel::Report& report = outcome.report;
@@ -54,11 +55,13 @@ std::string OutcomeJson(const velnor::panel::Outcome& outcome,
 
 extern "C" {
 
-// Runs Solve (0) or SolveMine (1) on `boxes` (see BoxesFrom), read and written with the decimal
-// mark `mark` (',' or '.'). The outcome's JSON stays valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* velnor_run(int command, int mark, const char* boxes) {
+// Runs Solve (0) or SolveMine (1) on the `size` bytes at `boxes` (see BoxesFrom), read and written
+// with the decimal mark `mark` (',' or '.'). The outcome's JSON stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velnor_run(int command, int mark, const char* boxes,
+                                            std::size_t size) {
   static std::string outcome;
-  velnor::MemoryFormFields fields = BoxesFrom(boxes, mark == ',' ? ',' : '.');
+  velnor::MemoryFormFields fields =
+      BoxesFrom(std::string_view(boxes, size), mark == ',' ? ',' : '.');
   outcome = OutcomeJson(velnor::panel::Run(command == 1 ? velnor::layout::Command::SolveMine
                                                         : velnor::layout::Command::Solve,
                                            fields),

@@ -273,13 +273,14 @@ void CalculatorWindow::paintEvent(QPaintEvent*) {
 }
 
 void CalculatorWindow::runCalculation(layout::Command command) {
-  // Each text the user reads is translated whole, in the context "FailureReport".
+  // The report's headline and each of its sentences are translated whole, in the context
+  // "FailureReport", before the boxes' names and texts go in.
   const panel::Outcome outcome = panel::Run(command, *fields_, [](std::string_view english) {
     const std::string text(english);
     return QCoreApplication::translate("FailureReport", text.c_str()).toStdString();
   });
   fields_->showWritten();
-  if (outcome.ended) {
+  if (outcome.completed) {
     announce(command, QString::fromStdString(outcome.spoken));
     return;
   }

@@ -53,8 +53,9 @@ TEST(FailureExplanation, AFailureOutsideACalculationNamesNoBox) {
   EXPECT_EQ(explanation.remedy, Remedy::None);
 }
 
-// A failure is explained from what its step used, not from the boxes read again: here the boxes
-// hold the window's opening values, which would explain nothing.
+// The box to change is found from the numbers the failing step used, not from the boxes read again:
+// here the boxes hold the window's opening values, which would explain nothing. Their texts are
+// read only to quote the box to change and say how it reads.
 struct UsedCase {
   const char* name;
   CalcFailure kind;
@@ -63,6 +64,7 @@ struct UsedCase {
   Box box;
   Finding finding;
   Effect effect;
+  Remedy remedy;
 };
 
 void PrintTo(const UsedCase& c, std::ostream* out) {
@@ -78,6 +80,7 @@ TEST_P(FromWhatTheStepUsed, TheBoxToChangeAndWhy) {
   EXPECT_EQ(explanation.box, c.box);
   EXPECT_EQ(explanation.finding, c.finding);
   EXPECT_EQ(explanation.effect, c.effect);
+  EXPECT_EQ(explanation.remedy, c.remedy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,31 +88,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UsedCase{"OutOfRangeBlamesTheLargest", CalcFailure::Overflow, Step::ThroughBranch,
                  Used{{Box::R2, 1e300}, {Box::R3, -1e301}, {Box::Z0, 5}}, Box::R3,
-                 Finding::ResultTooLarge, Effect::None},
+                 Finding::ResultTooLarge, Effect::None, Remedy::UseASmallerValue},
+        UsedCase{
+            "OutOfRangeBlamesOnlyTheValuesThatMadeIt", CalcFailure::Overflow, Step::InputImpedance,
+            Used{{Box::R1, 1}, {Box::R2, 2}, {Box::R3, 1e300}, {Box::Z0, 1e300}}.outOfRangeAmong(2),
+            Box::R2, Finding::ResultTooLarge, Effect::None, Remedy::UseASmallerValue},
         UsedCase{"OutOfRangeBlamesTheFirstAmongEquals", CalcFailure::Overflow, Step::ShuntValue,
-                 Used{{Box::Z0, 7}, {Box::dB, -7}}, Box::Z0, Finding::ResultTooLarge, Effect::None},
+                 Used{{Box::Z0, 7}, {Box::dB, -7}}, Box::Z0, Finding::ResultTooLarge, Effect::None,
+                 Remedy::UseASmallerValue},
         UsedCase{"OutputShortIsTheSmallerOfShuntAndLoad", CalcFailure::DivisionByZero,
                  Step::InverseVoltageRatio, Used{{Box::R2, 18}, {Box::R3, 300}, {Box::Z0, 0}},
-                 Box::Z0, Finding::IsZero, Effect::ShortsOutput},
+                 Box::Z0, Finding::IsZero, Effect::ShortsOutput, Remedy::TypeAnotherValue},
         UsedCase{"OutputShortIsTheShuntAmongEquals", CalcFailure::DivisionByZero,
                  Step::InverseVoltageRatio, Used{{Box::R2, 18}, {Box::R3, 0}, {Box::Z0, 0}},
-                 Box::R3, Finding::IsZero, Effect::ShortsOutput},
+                 Box::R3, Finding::IsZero, Effect::ShortsOutput, Remedy::Change},
         UsedCase{
             "OutputShortCarriedByAZeroSeries", CalcFailure::DivisionByZero, Step::InputShorted,
             Used{{Box::R1, 300}, {Box::R2, 0}, {Box::R3, 300}, {Box::Z0, 0}}.withBranches(0, 0),
-            Box::Z0, Finding::IsZero, Effect::ShortCarriedToInput},
+            Box::Z0, Finding::IsZero, Effect::ShortCarriedToInput, Remedy::TypeAnotherValue},
         UsedCase{"InputShortIsTheSmallerBranch", CalcFailure::DivisionByZero, Step::InputShorted,
                  Used{{Box::R1, 0.001}, {Box::R2, 18}, {Box::R3, 300}, {Box::Z0, 50}}.withBranches(
                      42.86, 60.86),
-                 Box::R1, Finding::Holds, Effect::ShortsInput},
+                 Box::R1, Finding::Holds, Effect::ShortsInput, Remedy::Change},
         UsedCase{
             "ThroughBranchSmallerThanInputShunt", CalcFailure::DivisionByZero, Step::InputShorted,
             Used{{Box::R1, 100}, {Box::R2, -6.6}, {Box::R3, -3.3}, {Box::Z0, 2.2}}.withBranches(6.6,
                                                                                                 0),
-            Box::R2, Finding::CancelsOutputSide, Effect::None},
+            Box::R2, Finding::CancelsOutputSide, Effect::None, Remedy::Change},
         UsedCase{"NegativeOutputShuntInverts", CalcFailure::InvalidArgument, Step::LevelRatio,
                  Used{{Box::R1, 300}, {Box::R2, 18}, {Box::R3, -30}, {Box::Z0, 50}}, Box::R3,
-                 Finding::NegativeValueInvertsOutput, Effect::None}),
+                 Finding::NegativeValueInvertsOutput, Effect::None, Remedy::UseAPositiveValue}),
     [](const testing::TestParamInfo<UsedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

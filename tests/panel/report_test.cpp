@@ -8,8 +8,10 @@
 
 #include "panel/outcome.h"
 
-// Every way a calculation fails, named once, with what the report then says in English, written
-// out here as a user reads it: the boxes are called as the screen calls them.
+// Every way typed values make a calculation fail, named once, with what the report then says in
+// English, written out here as a user reads it: the boxes are called as the screen calls them.
+// Two parts of a report no typed values reach are left out: values that invert the output with
+// none of them negative, and the last resort "Check %1".
 namespace velnor::panel {
 namespace {
 
@@ -46,7 +48,7 @@ TEST_P(Reports, SayWhatIsWrongWhatItDoesAndWhatToChange) {
   const ReportCase& c = GetParam();
   MemoryFormFields fields = Boxes(c);
   const Outcome outcome = panel::Run(c.command, fields);
-  ASSERT_FALSE(outcome.ended);
+  ASSERT_FALSE(outcome.completed);
   EXPECT_EQ(outcome.report.headline, c.headline);
   EXPECT_EQ(outcome.report.boxToChange, c.boxToChange);
   EXPECT_EQ(outcome.report.detail(), c.detail);
@@ -321,6 +323,38 @@ const std::vector<ReportCase> kReports = {
      .detail = "The negative value in System Impedance (Ohms) turns the output upside down (a "
                "negative voltage ratio), which has no level in dB. Use a positive value in System "
                "Impedance (Ohms)."},
+    // A result out of range is laid at the value that made it, not at the largest typed.
+    {.name = "InputImpedanceBeyondAnyNumberBlamesTheSeries",
+     .command = Command::SolveMine,
+     .typed = {{Box::Z0, "1e308"}, {Box::R1, "0.5"}, {Box::R2, "-1e300"}, {Box::R3, "1e-10"}},
+     .headline = "Number too large",
+     .boxToChange = Box::R2,
+     .detail = "A result would be too large for the calculator. Use a smaller value in R2."},
+    {.name = "InputImpedanceBeyondAnyNumberBlamesTheInputShunt",
+     .command = Command::SolveMine,
+     .typed = {{Box::Z0, "40"}, {Box::R1, "-1e200"}, {Box::R2, "1e150"}, {Box::R3, "2e200"}},
+     .headline = "Number too large",
+     .boxToChange = Box::R1,
+     .detail = "A result would be too large for the calculator. Use a smaller value in R1 on the "
+               "input side."},
+    {.name = "LevelRatioBeyondAnyNumberBlamesTheSeries",
+     .command = Command::SolveMine,
+     .typed = {{Box::R2, "1e10"}, {Box::R3, "1e-300"}},
+     .headline = "Number too large",
+     .boxToChange = Box::R2,
+     .detail = "A result would be too large for the calculator. Use a smaller value in R2."},
+    // The input impedance is shown, but the level ratio's digits are lost: the series resistor
+    // all but cancels the output branch.
+    {.name = "SeriesNearlyCancelsOutputSide",
+     .command = Command::SolveMine,
+     .typed = {{Box::Z0, "54000000000"},
+               {Box::R1, "1000000"},
+               {Box::R2, "-26999999999.995"},
+               {Box::R3, "54000000000"}},
+     .headline = "Division by zero",
+     .boxToChange = Box::R2,
+     .detail = "R2 cancels the output side of the network, or nearly, which shorts the input, so "
+               "there is no level ratio. Change R2."},
     {.name = "AnalysisBeyondAnyNumber",
      .command = Command::SolveMine,
      .typed = {{Box::R1, "1e300"}, {Box::R2, "1e300"}, {Box::R3, "1e300"}},
@@ -362,7 +396,7 @@ TEST(Outcome, AfterADesignTellsTheShuntAndSeriesValues) {
   MemoryFormFields fields{{Box::dB, "6"}, {Box::Z0, "50"}, {Box::R1, ""},  {Box::R2, ""},
                           {Box::R3, ""},  {Box::Zin, ""},  {Box::Loss, ""}};
   const Outcome outcome = panel::Run(Command::Solve, fields);
-  EXPECT_TRUE(outcome.ended);
+  EXPECT_TRUE(outcome.completed);
   EXPECT_EQ(outcome.spoken, "R1 150.48, R2 37.35");
   EXPECT_EQ(fields.read(Box::R3), "150.48");
 }
@@ -372,7 +406,7 @@ TEST(Outcome, AfterAnAnalysisTellsInputImpedanceAndLevelRatio) {
                           {Box::R2, "37.35"}, {Box::R3, "150.48"}, {Box::Zin, ""},
                           {Box::Loss, ""}};
   const Outcome outcome = panel::Run(Command::SolveMine, fields);
-  EXPECT_TRUE(outcome.ended);
+  EXPECT_TRUE(outcome.completed);
   EXPECT_EQ(outcome.spoken, "Input Z 50, Loss in dB -6");
 }
 

@@ -161,6 +161,18 @@ async function checksAt(check, driver, url, siteUrl) {
     state = await driver.state();
     assert.equal(state.values.R1, '150.48', 'a design afterwards');
   });
+  await check('quotes, backslashes and a broken character cross the module whole', async () => {
+    await driver.open(url);
+    // Half of a surrogate pair, as a paste cut mid-character leaves it.
+    await driver.paste('dB', '6"\\\uD83D');
+    await driver.click('Solve');
+    const state = await driver.state();
+    assert.equal(state.reportOpen, true, 'the report is open');
+    assert.match(state.detail, /^\u201c6"\\\uFFFD\u201d in Desired Attenuation \(dB\) is not a number/);
+    assert.equal(state.values.dB, '6"\\\uFFFD');
+    assert.equal(state.values.Z0, '50', 'the next box keeps its text');
+    assert.equal(state.values.R1, '300');
+  });
   await check('the Tab key visits the controls in the desktop order', async () => {
     await driver.open(url);
     const visited = [];

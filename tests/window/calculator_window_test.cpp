@@ -422,7 +422,7 @@ class CalculatorWindowTest : public QObject {
                "\u2026\u201d in Desired Attenuation (dB) is not a number. Type a number alone in "
                "Desired Attenuation (dB), such as 3, with no unit."
         << BoxTexts{{"R1", "300"}};
-    QTest::newRow("0\u00a0dB")
+    QTest::newRow("0 dB")
         << "Solve" << BoxTexts{{"dB", "0"}} << "Division by zero"
         << "dB"
         << "A pad for 0\u00a0dB, or for an attenuation this close to 0\u00a0dB, would need shunt "

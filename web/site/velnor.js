@@ -172,7 +172,7 @@
         fit(box);
       }
     });
-    if (outcome.ended) {
+    if (outcome.completed) {
       announce(outcome.spoken);
     } else {
       const box = outcome.boxToChange && byId(outcome.boxToChange);
@@ -196,16 +196,22 @@
   fitCaptions();
 
   loading.then((module) => {
-    const runIn = module.cwrap('velnor_run', 'string', ['number', 'number', 'number']);
-    // The boxes' texts cross through the module's heap, one a line: a paste may be far larger
-    // than its stack, and a box holds no line break.
+    const runIn = module.cwrap('velnor_run', 'string', ['number', 'number', 'number', 'number']);
+    // The boxes' texts cross through the module's heap, one a line, with their length: a paste
+    // may be far larger than the module's stack, a box holds no line break, and a NUL in one
+    // must not end them all. A lone surrogate, which no UTF-8 holds, becomes U+FFFD first, or
+    // it would take the line break after it.
+    const wellFormed = (text) =>
+      text.replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]|[\uD800-\uDFFF]/g, (unit) =>
+        unit.length === 2 ? unit : '\uFFFD',
+      );
     calculator = (command, decimalMark, texts) => {
-      const lines = texts.join('\n');
-      const size = module.lengthBytesUTF8(lines) + 1;
-      const at = module._malloc(size);
+      const lines = texts.map(wellFormed).join('\n');
+      const size = module.lengthBytesUTF8(lines);
+      const at = module._malloc(size + 1);
       try {
-        module.stringToUTF8(lines, at, size);
-        return JSON.parse(runIn(command, decimalMark.charCodeAt(0), at));
+        module.stringToUTF8(lines, at, size + 1);
+        return JSON.parse(runIn(command, decimalMark.charCodeAt(0), at, size));
       } finally {
         module._free(at);
       }
