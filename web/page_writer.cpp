@@ -1,7 +1,7 @@
 // Writes the browser edition's page from the window's own tables into its template
 // (site/index.html.in): every control where the window has it, with its caption, spoken name,
-// description and place in the tab order, and the lines of the schematic. Run at build time:
-// page_writer <page template> <site folder> <version>
+// description and place in the tab order, the lines of the schematic, and the face's rule for
+// fitting a long number. Run at build time:  page_writer <page template> <site folder> <version>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -19,11 +19,13 @@
 #include "calc/form_fields.h"
 #include "panel/banner_drawing.h"
 #include "panel/control_table.h"
+#include "panel/number_fitting.h"
 #include "web/json_writer.h"
 
 namespace {
 
 using namespace velnor::layout;
+namespace fitting = velnor::fitting;
 namespace json = velnor::json;
 
 // What the page is, for search engines and for the installed web app.
@@ -209,16 +211,20 @@ void WritePage(std::ostream& page, std::string_view pageTemplate, std::string_vi
   for (const Control* row : InTabOrder()) {
     WriteControl(controls, *row);
   }
-  page << Filled(pageTemplate, {
-                                   {"summary", Escaped(kSummary)},
-                                   {"caption", Escaped(kCaption)},
-                                   {"version", Escaped(version)},
-                                   {"window-name", Escaped(kWindowName)},
-                                   {"client-width", std::to_string(kClientWidth)},
-                                   {"client-height", std::to_string(kClientHeight)},
-                                   {"schematic", schematic.str()},
-                                   {"controls", controls.str()},
-                               });
+  page << Filled(pageTemplate,
+                 {
+                     {"summary", Escaped(kSummary)},
+                     {"caption", Escaped(kCaption)},
+                     {"version", Escaped(version)},
+                     {"window-name", Escaped(kWindowName)},
+                     {"client-width", std::to_string(kClientWidth)},
+                     {"client-height", std::to_string(kClientHeight)},
+                     {"schematic", schematic.str()},
+                     {"controls", controls.str()},
+                     // The face's rule for fitting a long number, which the page's script follows.
+                     {"smallest-legible-pixels", std::to_string(fitting::kSmallestLegiblePixels)},
+                     {"exponent-pattern", Escaped(fitting::kExponentPattern)},
+                 });
 }
 
 // Where each control sits, in the window's own units.
