@@ -765,6 +765,10 @@ class CalculatorWindowTest : public QObject {
       const bool fits = QFontMetrics(box.shownFont()).horizontalAdvance(shown) <= room;
       const QString at = where + ": \"" + shown + "\" at " + QString::number(pixels) + " px in " +
                          QString::number(room) + " px";
+      // Whole in the box's own font wherever that holds it.
+      if (QFontMetrics(box.font()).horizontalAdvance(number) <= room) {
+        QVERIFY2(shown == number && box.shownFont() == box.font(), qPrintable(at));
+      }
       if (shown == number) {
         QVERIFY2(fits, qPrintable(at));
         QVERIFY2(box.shownFont() == box.font() || pixels >= fitting::kSmallestLegiblePixels,
