@@ -200,7 +200,7 @@ std::string Filled(std::string_view page, const std::map<std::string_view, std::
   return out;
 }
 
-void WritePage(std::ostream& page, std::string_view pageTemplate, std::string_view version) {
+std::string Page(std::string_view pageTemplate, std::string_view version) {
   std::ostringstream schematic;
   for (const Line& line : kLines) {
     schematic << "        <line id=\"" << line.name << "\" x1=\"" << line.x1 << "\" y1=\""
@@ -211,20 +211,20 @@ void WritePage(std::ostream& page, std::string_view pageTemplate, std::string_vi
   for (const Control* row : InTabOrder()) {
     WriteControl(controls, *row);
   }
-  page << Filled(pageTemplate,
-                 {
-                     {"summary", Escaped(kSummary)},
-                     {"caption", Escaped(kCaption)},
-                     {"version", Escaped(version)},
-                     {"window-name", Escaped(kWindowName)},
-                     {"client-width", std::to_string(kClientWidth)},
-                     {"client-height", std::to_string(kClientHeight)},
-                     {"schematic", schematic.str()},
-                     {"controls", controls.str()},
-                     // The face's rule for fitting a long number, which the page's script follows.
-                     {"smallest-legible-pixels", std::to_string(fitting::kSmallestLegiblePixels)},
-                     {"exponent-pattern", Escaped(fitting::kExponentPattern)},
-                 });
+  return Filled(pageTemplate,
+                {
+                    {"summary", Escaped(kSummary)},
+                    {"caption", Escaped(kCaption)},
+                    {"version", Escaped(version)},
+                    {"window-name", Escaped(kWindowName)},
+                    {"client-width", std::to_string(kClientWidth)},
+                    {"client-height", std::to_string(kClientHeight)},
+                    {"schematic", schematic.str()},
+                    {"controls", controls.str()},
+                    // The face's rule for fitting a long number, which the page's script follows.
+                    {"smallest-legible-pixels", std::to_string(fitting::kSmallestLegiblePixels)},
+                    {"exponent-pattern", Escaped(fitting::kExponentPattern)},
+                });
 }
 
 // Where each control sits, in the window's own units.
@@ -298,18 +298,19 @@ int main(int argc, char** argv) {
   }
   const std::string site = argv[2];
   const std::string_view version = argv[3];
+  // Filled before any file is opened: a template that does not fit leaves no half-written page.
+  std::string page;
   try {
-    const bool written =
-        Write(site + "/index.html",
-              [&](std::ostream& out) { WritePage(out, *pageTemplate, version); }) &&
-        Write(site + "/velnor-layout.css", WriteLayout) &&
-        Write(site + "/manifest.webmanifest", WriteManifest);
-    if (!written) {
-      std::cerr << "page_writer: cannot write into " << site << "\n";
-      return 1;
-    }
+    page = Page(*pageTemplate, version);
   } catch (const std::exception& failure) {
     std::cerr << "page_writer: " << failure.what() << "\n";
+    return 1;
+  }
+  const bool written = Write(site + "/index.html", [&page](std::ostream& out) { out << page; }) &&
+                       Write(site + "/velnor-layout.css", WriteLayout) &&
+                       Write(site + "/manifest.webmanifest", WriteManifest);
+  if (!written) {
+    std::cerr << "page_writer: cannot write into " << site << "\n";
     return 1;
   }
   return 0;
