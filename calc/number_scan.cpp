@@ -95,18 +95,6 @@ std::size_t SignAt(std::string_view text, std::size_t at, bool& negative) {
   return At(text, at, "+") || negative ? 1 : 0;
 }
 
-// The length of an exponent with at least one digit at `at`; 0 where none is ("1e" is the number 1
-// followed by a letter).
-std::size_t ExponentLength(std::string_view text, std::size_t at) {
-  if (!At(text, at, "e") && !At(text, at, "E")) {
-    return 0;
-  }
-  bool negative = false;
-  const std::size_t digitsAt = at + 1 + SignAt(text, at + 1, negative);
-  const std::size_t digitsEnd = SkipDigits(text, digitsAt);
-  return digitsEnd == digitsAt ? 0 : digitsEnd - at;
-}
-
 // An SI multiplier, or R for the ohm itself, as resistor values are written. Letters are taken in
 // their case ("m" is milli, "M" mega); prefix words in any case, the longest first.
 struct Multiplier {
@@ -516,6 +504,16 @@ bool HoldsOnlyBlanks(std::string_view text) {
   std::string storage;
   const std::string_view folded = FoldCharacters(text, '.', storage);
   return SkipBlanks(folded, 0) == folded.size();
+}
+
+std::size_t ExponentLength(std::string_view text, std::size_t at) {
+  if (!At(text, at, "e") && !At(text, at, "E")) {
+    return 0;
+  }
+  bool negative = false;
+  const std::size_t digitsAt = at + 1 + SignAt(text, at + 1, negative);
+  const std::size_t digitsEnd = SkipDigits(text, digitsAt);
+  return digitsEnd == digitsAt ? 0 : digitsEnd - at;
 }
 
 }  // namespace velnor::scan

@@ -45,4 +45,8 @@ bool HoldsOnlyBlanks(std::string_view text);
 bool GroupsThousands(std::string_view text, std::size_t wholeAt, std::size_t markAt,
                      char decimalMark);
 
+// The length of an exponent at `at`: 'e' or 'E', perhaps a sign, at least one digit; 0 where none
+// is ("1e" is the number 1 followed by a letter). The one rule for what an exponent is.
+std::size_t ExponentLength(std::string_view text, std::size_t at);
+
 }  // namespace velnor::scan

@@ -41,15 +41,7 @@ bool IsPlain(std::string_view text, char decimalMark) {
     }
     at = fractionEnd;
   }
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    const std::size_t exponentAt =
-        at + 1 + (at + 1 < text.size() && (text[at + 1] == '-' || text[at + 1] == '+'));
-    at = skipDigits(exponentAt);
-    if (at == exponentAt) {
-      return false;
-    }
-  }
-  return at == text.size();
+  return at + scan::ExponentLength(text, at) == text.size();
 }
 
 // The double nearest to digits × 10^exponent: an Overflow beyond the range of a double, 0 (with
@@ -177,7 +169,7 @@ char* WritePlain(char* out, double value) {
   const char* const shownEnd =
       std::to_chars(shown, shown + sizeof shown, value, std::chars_format::scientific).ptr;
   const std::string_view text(shown, static_cast<std::size_t>(shownEnd - shown));
-  const std::size_t exponentAt = text.find('e');
+  const std::size_t exponentAt = ExponentAt(text);
   int exponent = 0;
   std::from_chars(text.data() + exponentAt + 1 + (text[exponentAt + 1] == '+'), shownEnd, exponent);
   std::string_view digits = text.substr(0, exponentAt);
@@ -206,6 +198,15 @@ char* WritePlain(char* out, double value) {
 }
 
 }  // namespace
+
+std::size_t ExponentAt(std::string_view text) {
+  const std::size_t at = text.find_last_of("eE");
+  if (at == std::string_view::npos || at == 0 ||
+      at + scan::ExponentLength(text, at) != text.size()) {
+    return text.size();
+  }
+  return at;
+}
 
 std::string NumberText(double value, char decimalMark) {
   Checked(value);
@@ -246,7 +247,7 @@ double RoundTo(double value, int places) {
   if (negative) {
     text.remove_prefix(1);
   }
-  const std::size_t exponentAt = text.find('e');
+  const std::size_t exponentAt = ExponentAt(text);
   char digits[24];
   std::int64_t count = 0;
   for (char c : text.substr(0, exponentAt)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ double StrictNumber(std::string_view text, char decimalMark = '.');
 // Negative zero is "0". A value that is not finite has no text and fails (Overflow, or
 // InvalidArgument for NaN).
 std::string NumberText(double value, char decimalMark = '.');
+
+// Where the exponent of a number written as "8.685889638065037e+17" begins: an 'e' or 'E' after
+// the first character, perhaps a sign, and digits to the text's end. The text's length where it
+// has none. A number cut short to fit a box keeps it, so that it never reads as another.
+std::size_t ExponentAt(std::string_view text);
 
 // `value` rounded to `places` decimal places, half away from zero, taken on the decimal value the
 // number shows (its NumberText), so 2.675 rounds to 2.68. A value with no more places than asked

@@ -7,15 +7,16 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "panel/outcome.h"
-#include "web/json_text.h"
+#include "web/json_writer.h"
 
 namespace {
 
 using velnor::Box;
 using velnor::kAllBoxes;
-using velnor::web::JsonString;
+namespace json = velnor::json;
 
 // The seven boxes' texts, one a line in the order of `Box`: a page's single-line box never holds
 // a line break.
@@ -35,20 +36,23 @@ velnor::MemoryFormFields BoxesFrom(std::string_view lines, char decimalMark) {
 // it failed}.
 std::string OutcomeJson(const velnor::panel::Outcome& outcome,
                         const velnor::MemoryFormFields& fields) {
-  std::string json =
-      outcome.completed ? R"({"completed":true,"boxes":[)" : R"({"completed":false,"boxes":[)";
+  std::vector<std::string> boxes;
   for (Box box : kAllBoxes) {
-    json += (box == kAllBoxes.front() ? "" : ",") + JsonString(fields.read(box));
+    boxes.push_back(json::String(fields.read(box)));
   }
-  json += "],";
+  json::Members members{{"completed", outcome.completed ? "true" : "false"},
+                        {"boxes", json::Array(boxes, 1)}};
   if (outcome.completed) {
-    return json + R"("spoken":)" + JsonString(outcome.spoken) + "}";
+    members.emplace_back("spoken", json::String(outcome.spoken));
+  } else {
+    const velnor::panel::Report& report = outcome.report;
+    members.emplace_back("headline", json::String(report.headline));
+    members.emplace_back("detail", json::String(report.detail()));
+    members.emplace_back(
+        "boxToChange",
+        report.boxToChange ? json::String(velnor::layout::Row(*report.boxToChange).name) : "null");
   }
-  const velnor::panel::Report& report = outcome.report;
-  json += R"("headline":)" + JsonString(report.headline) + R"(,"detail":)" +
-          JsonString(report.detail()) + R"(,"boxToChange":)";
-  json += report.boxToChange ? JsonString(velnor::layout::Row(*report.boxToChange).name) : "null";
-  return json + "}";
+  return json::Object(members, 0);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
-// Writes the browser edition's page from the window's own tables: every control where the window
-// has it, with its caption, spoken name, description and place in the tab order, and the lines of
-// the schematic. Run at build time:  page_writer <site folder> <version>
+// Writes the browser edition's page from the window's own tables into its template
+// (site/index.html.in): every control where the window has it, with its caption, spoken name,
+// description and place in the tab order, the lines of the schematic, and the face's rule for
+// fitting a long number. Run at build time:  page_writer <page template> <site folder> <version>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +19,14 @@
 #include "calc/form_fields.h"
 #include "panel/banner_drawing.h"
 #include "panel/control_table.h"
+#include "panel/number_fitting.h"
+#include "web/json_writer.h"
 
 namespace {
 
 using namespace velnor::layout;
+namespace fitting = velnor::fitting;
+namespace json = velnor::json;
 
 // What the page is, for search engines and for the installed web app.
 constexpr std::string_view kSummary =
@@ -160,66 +171,69 @@ void WriteControl(std::ostream& page, const Control& row) {
        << "</span>\n";
 }
 
-void WritePage(std::ostream& page, std::string_view version) {
-  page << R"(<!DOCTYPE html>
-<html lang="en">
-<head>
-  <meta charset="utf-8">
-  <meta name="viewport" content="width=device-width, initial-scale=1">
-  <meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
-  <meta name="color-scheme" content="light dark">
-  <meta name="description" content=")"
-       << Escaped(kSummary) << R"(">
-  <meta name="generator" content=")"
-       << Escaped(kCaption) << ' ' << Escaped(version) << R"(">
-  <title>)"
-       << Escaped(kCaption) << R"(</title>
-  <link rel="manifest" href="manifest.webmanifest">
-  <link rel="icon" href="velnor.svg" type="image/svg+xml">
-  <link rel="apple-touch-icon" href="velnor-256.png">
-  <link rel="stylesheet" href="velnor.css">
-  <link rel="stylesheet" href="velnor-layout.css">
-  <script src="velnor-module.js" defer></script>
-  <script src="velnor.js" defer></script>
-</head>
-<body>
-  <main>
-    <h1 class="unseen">)"
-       << Escaped(kCaption) << R"(</h1>
-    <div id=")"
-       << Escaped(kWindowName) << R"(" class="client">
-      <svg class="schematic" viewBox="0 0 )"
-       << kClientWidth << ' ' << kClientHeight << R"(" aria-hidden="true">
-)";
+// The page's template with each {{slot}} filled in. Throws on a slot it has no value for, and on a
+// value no slot takes, so that the template and the writer cannot drift apart unseen.
+std::string Filled(std::string_view page, const std::map<std::string_view, std::string>& slots) {
+  std::string out;
+  std::set<std::string_view> used;
+  for (;;) {
+    const std::size_t open = page.find("{{");
+    out += page.substr(0, open);
+    if (open == std::string_view::npos) {
+      break;
+    }
+    const std::size_t close = page.find("}}", open);
+    const std::string_view name = page.substr(open + 2, close - open - 2);
+    const auto value = slots.find(name);
+    if (close == std::string_view::npos || value == slots.end()) {
+      throw std::runtime_error("the template has a slot with no value: " + std::string(name));
+    }
+    out += value->second;
+    used.insert(name);
+    page.remove_prefix(close + 2);
+  }
+  for (const auto& [name, value] : slots) {
+    if (!used.contains(name)) {
+      throw std::runtime_error("the template has no slot " + std::string(name));
+    }
+  }
+  return out;
+}
+
+std::string Page(std::string_view pageTemplate, std::string_view version) {
+  std::ostringstream schematic;
   for (const Line& line : kLines) {
-    page << "        <line id=\"" << line.name << "\" x1=\"" << line.x1 << "\" y1=\"" << line.y1
-         << "\" x2=\"" << line.x2 << "\" y2=\"" << line.y2 << "\" stroke-width=\""
-         << line.widthPixels * kTwipsPerPixel << "\"/>\n";
+    schematic << "        <line id=\"" << line.name << "\" x1=\"" << line.x1 << "\" y1=\""
+              << line.y1 << "\" x2=\"" << line.x2 << "\" y2=\"" << line.y2 << "\" stroke-width=\""
+              << line.widthPixels * kTwipsPerPixel << "\"/>\n";
   }
-  page << "      </svg>\n";
+  std::ostringstream controls;
   for (const Control* row : InTabOrder()) {
-    WriteControl(page, *row);
+    WriteControl(controls, *row);
   }
-  page << R"(    </div>
-    <p id="Unavailable" class="notice" hidden>This browser cannot run the calculator: it needs WebAssembly, which every current browser has. Open this page in a current Chrome, Edge, Firefox or Safari.</p>
-    <noscript><p class="notice">The calculator needs JavaScript, which is turned off in this browser. Turn it on for this page to use the calculator.</p></noscript>
-    <div id="Results" class="unseen" role="status" aria-live="polite"></div>
-  </main>
-  <dialog id="Report" role="alertdialog" aria-modal="true" aria-labelledby="ReportHeadline" aria-describedby="ReportDetail">
-    <p class="report-title">)"
-       << Escaped(kCaption) << R"(</p>
-    <h2 id="ReportHeadline"></h2>
-    <p id="ReportDetail"></p>
-    <button id="ReportOK" type="button">OK</button>
-  </dialog>
-</body>
-</html>
-)";
+  return Filled(pageTemplate,
+                {
+                    {"summary", Escaped(kSummary)},
+                    {"caption", Escaped(kCaption)},
+                    {"version", Escaped(version)},
+                    {"window-name", Escaped(kWindowName)},
+                    {"client-width", std::to_string(kClientWidth)},
+                    {"client-height", std::to_string(kClientHeight)},
+                    {"schematic", schematic.str()},
+                    {"controls", controls.str()},
+                    // The face's rule for fitting a long number, which the page's script follows.
+                    {"smallest-legible-pixels", std::to_string(fitting::kSmallestLegiblePixels)},
+                    {"exponent-pattern", Escaped(fitting::kExponentPattern)},
+                });
 }
 
 // Where each control sits, in the window's own units.
 void WriteLayout(std::ostream& style) {
+  char clientPixels[32];
+  std::snprintf(clientPixels, sizeof clientPixels, "%g", kClientWidth / kTwipsPerPixel);
+  // The window's width in its own pixels, which the style sheet scales the page's unit by.
   style << "/* Where each control sits: written from the window's control table. */\n"
+        << ":root { --client-width: " << clientPixels << "; }\n"
         << ".client { width: " << Units(kClientWidth) << "; height: " << Units(kClientHeight)
         << "; }\n";
   for (const Control& row : kControls) {
@@ -234,45 +248,67 @@ void WriteLayout(std::ostream& style) {
 }
 
 void WriteManifest(std::ostream& manifest) {
-  manifest << R"({
-  "name": ")"
-           << kCaption << R"(",
-  "short_name": ")"
-           << kWindowName << R"(",
-  "description": ")"
-           << kSummary << R"(",
-  "start_url": "./index.html",
-  "scope": "./",
-  "display": "standalone",
-  "icons": [
-    { "src": "velnor.svg", "sizes": "any", "type": "image/svg+xml" },
-    { "src": "velnor-256.png", "sizes": "256x256", "type": "image/png" },
-    { "src": "velnor-128.png", "sizes": "128x128", "type": "image/png" }
-  ]
-}
-)";
+  const auto icon = [](std::string_view file, std::string_view sizes, std::string_view type) {
+    return json::Object(
+        {{"src", json::String(file)}, {"sizes", json::String(sizes)}, {"type", json::String(type)}},
+        2, true);
+  };
+  manifest << json::Object(
+                  {
+                      {"name", json::String(kCaption)},
+                      {"short_name", json::String(kWindowName)},
+                      {"description", json::String(kSummary)},
+                      {"start_url", json::String("./index.html")},
+                      {"scope", json::String("./")},
+                      {"display", json::String("standalone")},
+                      {"icons", json::Array({icon("velnor.svg", "any", "image/svg+xml"),
+                                             icon("velnor-256.png", "256x256", "image/png"),
+                                             icon("velnor-128.png", "128x128", "image/png")},
+                                            1)},
+                  },
+                  0)
+           << "\n";
 }
 
-bool Write(const std::string& path, void (*write)(std::ostream&)) {
+bool Write(const std::string& path, const std::function<void(std::ostream&)>& write) {
   std::ofstream file(path, std::ios::binary);
   write(file);
   return static_cast<bool>(file);
 }
 
+// The whole of a file, or nothing where it cannot be read.
+std::optional<std::string> Read(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return file ? std::optional(text.str()) : std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: page_writer <site folder> <version>\n";
+  if (argc != 4) {
+    std::cerr << "usage: page_writer <page template> <site folder> <version>\n";
     return 2;
   }
-  const std::string site = argv[1];
-  static std::string version;
-  version = argv[2];
-  const bool written =
-      Write(site + "/index.html", [](std::ostream& out) { WritePage(out, version); }) &&
-      Write(site + "/velnor-layout.css", WriteLayout) &&
-      Write(site + "/manifest.webmanifest", WriteManifest);
+  const std::optional<std::string> pageTemplate = Read(argv[1]);
+  if (!pageTemplate) {
+    std::cerr << "page_writer: cannot read " << argv[1] << "\n";
+    return 1;
+  }
+  const std::string site = argv[2];
+  const std::string_view version = argv[3];
+  // Filled before any file is opened: a template that does not fit leaves no half-written page.
+  std::string page;
+  try {
+    page = Page(*pageTemplate, version);
+  } catch (const std::exception& failure) {
+    std::cerr << "page_writer: " << failure.what() << "\n";
+    return 1;
+  }
+  const bool written = Write(site + "/index.html", [&page](std::ostream& out) { out << page; }) &&
+                       Write(site + "/velnor-layout.css", WriteLayout) &&
+                       Write(site + "/manifest.webmanifest", WriteManifest);
   if (!written) {
     std::cerr << "page_writer: cannot write into " << site << "\n";
     return 1;

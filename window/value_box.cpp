@@ -8,40 +8,18 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <string_view>
+
+#include "panel/number_fitting.h"
 
 namespace velnor {
 namespace {
 
-// Below this a digit is no longer read at a glance.
-constexpr int kSmallestLegiblePixels = 8;
 // A decimal mark drawn with less ink than one whole pixel fades to a grey speck, and
 // "173717792763.22" reads as two numbers.
 constexpr int kLeastMarkInk = 255;
 // QLineEdit keeps this many pixels between its text and the edges of its contents.
 constexpr int kTextMargin = 2;
-
-// Where the exponent of a number written as "8.685889638065037e+17" begins; the text's length
-// where it has none.
-qsizetype ExponentAt(const QString& text) {
-  const qsizetype at = text.lastIndexOf(QLatin1Char('e'), -1, Qt::CaseInsensitive);
-  if (at <= 0) {
-    return text.size();
-  }
-  qsizetype digits = at + 1;
-  if (digits < text.size() &&
-      (text[digits] == QLatin1Char('-') || text[digits] == QLatin1Char('+'))) {
-    ++digits;
-  }
-  if (digits == text.size()) {
-    return text.size();
-  }
-  for (qsizetype i = digits; i < text.size(); ++i) {
-    if (!text[i].isDigit()) {
-      return text.size();
-    }
-  }
-  return at;
-}
 
 // Whether each decimal mark in `text` has at least one of the display's pixels' worth of ink in
 // `font`, drawn `devicePixels` display pixels to a window pixel.
@@ -84,8 +62,8 @@ bool MarksLegible(const QFont& font, double devicePixels, const QString& text) {
 
 ValueBox::ValueBox(const QString& text, const QString& description, QWidget* parent)
     : QLineEdit(text, parent), description_(description) {
-  updateToolTip();
-  connect(this, &QLineEdit::textChanged, this, [this] { updateToolTip(); });
+  refit();
+  connect(this, &QLineEdit::textChanged, this, [this] { refit(); });
 }
 
 QRect ValueBox::textArea() const {
@@ -97,64 +75,63 @@ QRect ValueBox::textArea() const {
       .adjusted(kTextMargin, 0, -kTextMargin, 0);
 }
 
-ValueBox::Shown ValueBox::shown() const {
+void ValueBox::refit() {
+  const QString whole = text();
   const int room = textArea().width();
-  if (QFontMetrics(font()).horizontalAdvance(text()) <= room) {
-    return {text(), font()};
+  const bool fits = QFontMetrics(font()).horizontalAdvance(whole) <= room;
+  // Where the box cannot show its text at the desktop's size, the tooltip shows it whole.
+  setToolTip(fits ? description_ : whole + QLatin1Char('\n') + description_);
+  shownText_ = whole;
+  shownFont_ = font();
+  if (fits) {
+    update();
+    return;
   }
   // Smaller, while the digits and the decimal mark stay legible.
-  QFont smallest = font();
-  for (int pixels = QFontInfo(font()).pixelSize() - 1; pixels >= kSmallestLegiblePixels; --pixels) {
+  for (int pixels = QFontInfo(font()).pixelSize() - 1; pixels >= fitting::kSmallestLegiblePixels;
+       --pixels) {
     QFont smaller = font();
     smaller.setPixelSize(pixels);
-    if (!MarksLegible(smaller, devicePixelRatio(), text())) {
+    if (!MarksLegible(smaller, devicePixelRatio(), whole)) {
       break;
     }
-    smallest = smaller;
-    if (QFontMetrics(smaller).horizontalAdvance(text()) <= room) {
-      return {text(), smaller};
+    shownFont_ = smaller;
+    if (QFontMetrics(smaller).horizontalAdvance(whole) <= room) {
+      update();
+      return;
     }
   }
-  // Cut short, a number keeps its exponent: only the digits before it give way, so that
-  // 8.685889638065037e+17 shows as "8.68…e+17", never as a number near 8.
-  const QFontMetrics metrics(smallest);
-  const qsizetype exponentAt = ExponentAt(text());
-  const QString exponent = text().mid(exponentAt);
-  return {metrics.elidedText(text().left(exponentAt), Qt::ElideRight,
-                             room - metrics.horizontalAdvance(exponent)) +
-              exponent,
-          smallest};
+  const QFontMetrics metrics(shownFont_);
+  shownText_ = QString::fromStdString(
+      fitting::Cut(whole.toStdString(), [&metrics, room](std::string_view shown) {
+        return metrics.horizontalAdvance(
+                   QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))) <= room;
+      }));
+  update();
 }
 
 QString ValueBox::shownText() const {
-  return shown().text;
+  return shownText_;
 }
 
 QFont ValueBox::shownFont() const {
-  return shown().font;
-}
-
-void ValueBox::updateToolTip() {
-  // Where the box cannot show its text at the desktop's size, the tooltip shows it whole.
-  const bool whole = QFontMetrics(font()).horizontalAdvance(text()) <= textArea().width();
-  setToolTip(whole ? description_ : text() + QLatin1Char('\n') + description_);
+  return shownFont_;
 }
 
 void ValueBox::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
-  updateToolTip();
+  refit();
 }
 
 void ValueBox::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange) {
-    updateToolTip();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    refit();
   }
 }
 
 void ValueBox::paintEvent(QPaintEvent* event) {
-  const Shown what = shown();
-  if (hasFocus() || (what.text == text() && what.font == font())) {
+  if (hasFocus() || (shownText_ == text() && shownFont_ == font())) {
     QLineEdit::paintEvent(event);
     return;
   }
@@ -162,10 +139,10 @@ void ValueBox::paintEvent(QPaintEvent* event) {
   QStyleOptionFrame option;
   initStyleOption(&option);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-  painter.setFont(what.font);
+  painter.setFont(shownFont_);
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-  painter.drawText(textArea(), static_cast<int>(alignment()), what.text);
+  painter.drawText(textArea(), static_cast<int>(alignment()), shownText_);
 }
 
 }  // namespace velnor

@@ -2,15 +2,16 @@
 
 #include <QFont>
 #include <QLineEdit>
+#include <QRect>
 #include <QString>
 
 namespace velnor {
 
 // A value box that never shows a number cut into another. While it has the focus it scrolls as
-// any text box does; otherwise a text wider than the box is drawn whole in a smaller font, while
-// its digits and decimal mark stay legible, and where even that is too wide, from its start with an
-// ellipsis to show that it goes on. The whole text is then in the tooltip; screen readers read it
-// whole as the box's value.
+// any text box does; otherwise a text wider than the box is shown by the face's rule
+// (panel/number_fitting.h): whole in a smaller font, while its digits and decimal mark stay
+// legible, and where even that is too wide, its start and exponent with an ellipsis between. The
+// whole text is then in the tooltip; screen readers read it whole as the box's value.
 class ValueBox : public QLineEdit {
   Q_OBJECT
 
@@ -20,6 +21,8 @@ class ValueBox : public QLineEdit {
   // What the box shows while it has no focus, and in which font.
   QString shownText() const;
   QFont shownFont() const;
+  // Where the box draws its text.
+  QRect textArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -27,15 +30,12 @@ class ValueBox : public QLineEdit {
   void changeEvent(QEvent* event) override;
 
  private:
-  struct Shown {
-    QString text;
-    QFont font;
-  };
-  Shown shown() const;
-  QRect textArea() const;
-  void updateToolTip();
+  // Measures the text again: when it, the box's size or its font changes, never on a paint.
+  void refit();
 
   QString description_;
+  QString shownText_;
+  QFont shownFont_;
 };
 
 }  // namespace velnor

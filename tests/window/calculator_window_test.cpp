@@ -19,6 +19,7 @@
 #endif
 
 #include "panel/control_table.h"
+#include "panel/number_fitting.h"
 #include "tests/support/box_changes.h"
 #include "window/banner.h"
 #include "window/twips.h"
@@ -710,7 +711,7 @@ class CalculatorWindowTest : public QObject {
       QVERIFY2(shown == box->text() ||
                    (shown.endsWith(QChar(0x2026)) && box->text().startsWith(shown.chopped(1))),
                qPrintable(name + ": " + shown));
-      QVERIFY(QFontInfo(box->shownFont()).pixelSize() >= 8);
+      QVERIFY(QFontInfo(box->shownFont()).pixelSize() >= fitting::kSmallestLegiblePixels);
       if (QFontMetrics(box->font()).horizontalAdvance(box->text()) > box->width()) {
         QVERIFY2(box->toolTip().startsWith(box->text()), qPrintable(box->toolTip()));
       }
@@ -727,57 +728,77 @@ class CalculatorWindowTest : public QObject {
              qPrintable(r2->shownText()));
   }
 
-  void aShrunkNumberKeepsADecimalMarkThatCanBeSeen() {
+  void aLongNumberIsShownWholeOrCutAndFits_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("exponent");  // kept whole wherever the number is cut
+    QTest::newRow("a point") << "173717792763.22"
+                             << "";
+    QTest::newRow("a comma") << "173717792763,22"
+                             << "";
+    QTest::newRow("an exponent") << "-8.68588963806503655305e+17"
+                                 << "e+17";
+    QTest::newRow("a small exponent") << "1.2345678901234567E-300"
+                                      << "E-300";
+    QTest::newRow("no digits after e") << "123456789012345678e"
+                                       << "";
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("\u22124700000000000 k\u03a9") << "";
+    QTest::newRow("sixty nines") << QString(60, '9') << "";
+  }
+
+  void aLongNumberIsShownWholeOrCutAndFits() {
+    QFETCH(QString, number);
+    QFETCH(QString, exponent);
     ValueBox box{QString(), QString()};
     box.show();
-    const double devicePixels = box.devicePixelRatio();
-    // The ink of one glyph in `font`, in the display's own pixels.
-    const auto inkOf = [devicePixels](const QFont& font, QChar mark) {
-      const QFontMetrics metrics(font);
-      QImage glyph(QSize(metrics.horizontalAdvance(mark) + 4, metrics.height() + 4) * devicePixels,
-                   QImage::Format_ARGB32_Premultiplied);
-      glyph.setDevicePixelRatio(devicePixels);
-      glyph.fill(Qt::transparent);
-      QPainter painter(&glyph);
-      painter.setFont(font);
-      painter.setPen(Qt::black);
-      painter.drawText(2, 2 + metrics.ascent(), QString(mark));
-      painter.end();
-      double ink = 0;
-      for (int y = 0; y < glyph.height(); ++y) {
-        for (int x = 0; x < glyph.width(); ++x) {
-          ink += qAlpha(glyph.pixel(x, y)) / 255.0;
-        }
-      }
-      return ink;
-    };
     QFont font = box.font();
     font.setPixelSize(13);
     box.setFont(font);
-    QFont smallest = font;
-    smallest.setPixelSize(8);
-    for (const QString number : {"173717792763.22", "173717792763,22"}) {
-      box.setText(number);
-      // Where the desktop's font draws this mark faintly at the smallest size, some box must
-      // cut the number that that size would have held whole.
-      const bool faintAtTheSmallest = inkOf(smallest, number[12]) < 1.0;
-      int cutForTheMark = 0;
-      for (int width = 150; width >= 40; --width) {
-        box.resize(width, box.sizeHint().height());
-        const QFont shown = box.shownFont();
-        const QString where = QStringLiteral("%1 at %2 px in a box %3 px wide")
-                                  .arg(number)
-                                  .arg(QFontInfo(shown).pixelSize())
-                                  .arg(width);
-        QVERIFY2(shown == font || inkOf(shown, number[12]) >= 1.0, qPrintable(where));
-        if (box.shownText() != number) {
-          QVERIFY2(box.shownText().endsWith(QChar(0x2026)), qPrintable(where));
-          // The number at the smallest size is narrower than what the box shows of it.
-          cutForTheMark += QFontMetrics(smallest).horizontalAdvance(number) <
-                           QFontMetrics(shown).horizontalAdvance(box.shownText());
-        }
+    QFont larger = font;
+    larger.setPixelSize(20);
+    box.setText(number);
+    // What the box shows with the font it has, after each change of size and of font.
+    const auto check = [&box, &number, &exponent](const QString& where) {
+      QCOMPARE(box.text(), number);
+      const QString shown = box.shownText();
+      const int pixels = QFontInfo(box.shownFont()).pixelSize();
+      const int room = box.textArea().width();
+      const bool fits = QFontMetrics(box.shownFont()).horizontalAdvance(shown) <= room;
+      const QString at = where + ": \"" + shown + "\" at " + QString::number(pixels) + " px in " +
+                         QString::number(room) + " px";
+      // Whole in the box's own font wherever that holds it.
+      if (QFontMetrics(box.font()).horizontalAdvance(number) <= room) {
+        QVERIFY2(shown == number && box.shownFont() == box.font(), qPrintable(at));
       }
-      QCOMPARE(cutForTheMark > 0, faintAtTheSmallest);
+      if (shown == number) {
+        QVERIFY2(fits, qPrintable(at));
+        QVERIFY2(box.shownFont() == box.font() || pixels >= fitting::kSmallestLegiblePixels,
+                 qPrintable(at));
+        return;
+      }
+      // Cut: its start, the sign that it goes on, and the exponent whole; from the smallest size
+      // the mark allows, so never larger than the box's own font.
+      const QString end = QString(QChar(0x2026)) + exponent;
+      QVERIFY2(shown.endsWith(end), qPrintable(at));
+      const QString start = shown.chopped(end.size());
+      QVERIFY2(!start.isEmpty() && number.startsWith(start), qPrintable(at));
+      QVERIFY2(
+          pixels >= fitting::kSmallestLegiblePixels && pixels <= QFontInfo(box.font()).pixelSize(),
+          qPrintable(at));
+      // It fits, unless even its first character with the sign and exponent cannot.
+      QVERIFY2(fits || start.size() == 1, qPrintable(at));
+      // The longest start that fits: one more character would not.
+      if (start.size() < number.size() - exponent.size()) {
+        const QString longer = number.left(start.size() + 1) + end;
+        QVERIFY2(QFontMetrics(box.shownFont()).horizontalAdvance(longer) > room, qPrintable(at));
+      }
+      QVERIFY2(box.toolTip().startsWith(number), qPrintable(at));
+    };
+    for (int width = 220; width >= 40; width -= 3) {
+      box.resize(width, box.sizeHint().height());
+      check(QStringLiteral("%1 px wide").arg(width));
+      box.setFont(larger);
+      check(QStringLiteral("%1 px wide, a larger font").arg(width));
+      box.setFont(font);
     }
   }
 

@@ -37,13 +37,17 @@
     measure.font = `${style.fontStyle} ${style.fontWeight} ${pixels}px ${style.fontFamily}`;
     return measure.measureText(text).width;
   };
+  // The face's rule (panel/number_fitting.h), which the page writer writes into the page: the
+  // module that could tell where an exponent begins is still loading when the boxes are first fitted.
+  const rule = document.documentElement.dataset;
   // Below this a digit is no longer read at a glance.
-  const smallestLegiblePixels = 9;
+  const smallestLegiblePixels = Number(rule.smallestLegiblePixels);
+  const exponentPattern = new RegExp(rule.exponent);
 
   // Where the exponent of a number written as "8.685889638065037e+17" begins; the text's length
   // where it has none.
   const exponentAt = (text) => {
-    const match = /[eE][+-]?[0-9]+$/.exec(text);
+    const match = exponentPattern.exec(text);
     return match && match.index > 0 ? match.index : text.length;
   };
 
