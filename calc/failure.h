@@ -79,16 +79,14 @@ class Used {
     return used;
   }
 
-  constexpr std::span<const Operand> operands() const { return {operands_.data(), count_}; }
+  std::span<const Operand> operands() const { return {operands_.data(), count_}; }
   // The boxes a result out of range is laid at.
-  constexpr std::span<const Operand> outOfRangeSuspects() const {
-    return {operands_.data(), suspects_};
-  }
+  std::span<const Operand> outOfRangeSuspects() const { return {operands_.data(), suspects_}; }
   // The number the step used from `box`; not a number where it used none.
-  constexpr double operator[](Box box) const {
-    for (const Operand& operand : operands()) {
-      if (operand.box == box) {
-        return operand.value;
+  double operator[](Box box) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (operands_[i].box == box) {
+        return operands_[i].value;
       }
     }
     return std::numeric_limits<double>::quiet_NaN();
