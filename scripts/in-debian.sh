@@ -6,7 +6,8 @@
 #   bash scripts/in-debian.sh <release> [--keep <folder>]... <script> [arguments...]
 # The project's own settings (VELNOR_...) pass into the root with CI.
 # Needs root on this machine. What the script leaves in the checkout or a kept folder belongs to
-# whoever owns that folder. Exits with the script's status (2 where the root cannot be made).
+# whoever owns that folder. Exits with the script's status; 2 without root or an archive to make
+# the root from, 1 where debootstrap fails.
 set -euo pipefail
 checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 release=${1:?which Debian release, e.g. trixie}

@@ -42,7 +42,7 @@ bash "$checkout/scripts/xvfb.sh" --dpi 96 bash -c '
 echo "Wrote $checkout/docs/screenshot.png and $checkout/docs/failure-report.png"
 
 bash "$checkout/scripts/windows.sh" --no-tests
-zip=$(ls "$checkout"/build-windows/velnor-*-win64.zip)
+zip=$(ls "${VELNOR_WINDOWS_BUILD_DIR:-$checkout/build-windows}"/velnor-*-win64.zip)
 "$checkout/tests/wine/with_an_x_server.sh" bash -c '
   source "$1/tests/wine/wine_desktop.sh"
   start_windows

@@ -79,6 +79,7 @@ void ValueBox::refit() {
   const QString whole = text();
   const int room = textArea().width();
   const bool fits = QFontMetrics(font()).horizontalAdvance(whole) <= room;
+  fittedRatio_ = devicePixelRatio();
   // Where the box cannot show its text at the desktop's size, the tooltip shows it whole.
   setToolTip(fits ? description_ : whole + QLatin1Char('\n') + description_);
   shownText_ = whole;
@@ -131,6 +132,10 @@ void ValueBox::changeEvent(QEvent* event) {
 }
 
 void ValueBox::paintEvent(QPaintEvent* event) {
+  // Moved to a display of another scale, or the scale changed: measured again for it.
+  if (devicePixelRatio() != fittedRatio_) {
+    refit();
+  }
   if (hasFocus() || (shownText_ == text() && shownFont_ == font())) {
     QLineEdit::paintEvent(event);
     return;

@@ -36,6 +36,8 @@ class ValueBox : public QLineEdit {
   QString description_;
   QString shownText_;
   QFont shownFont_;
+  // The display's pixels per pixel it was fitted for: the decimal mark's ink depends on it.
+  qreal fittedRatio_ = 0;
 };
 
 }  // namespace velnor

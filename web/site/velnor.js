@@ -94,6 +94,11 @@
         fitsNot = middle;
       }
     }
+    // Never half of a character beyond the first plane (a pasted emoji or mathematical digit):
+    // one fewer, or the whole first one.
+    if (/[\uD800-\uDBFF]/.test(digits[fits - 1])) {
+      fits += fits > 1 ? -1 : 1;
+    }
     shown.textContent = `${digits.slice(0, fits)}…${exponent}`;
   };
 
