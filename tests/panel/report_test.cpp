@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panel/outcome.h"
+#include "tests/calc/calculation_cases.h"
 
 // Every way typed values make a calculation fail, named once, with what the report then says in
 // English, written out here as a user reads it: the boxes are called as the screen calls them.
@@ -33,8 +34,7 @@ void PrintTo(const ReportCase& c, std::ostream* out) {
 
 // The window's texts when it opens, with the case's written over them.
 MemoryFormFields Boxes(const ReportCase& c) {
-  MemoryFormFields fields{{Box::dB, "3"},   {Box::Z0, "50"}, {Box::R1, "300"}, {Box::R2, "18"},
-                          {Box::R3, "300"}, {Box::Zin, ""},  {Box::Loss, ""}};
+  MemoryFormFields fields = checks::InitialTexts();
   fields.setDecimalMark(c.decimalMark);
   for (const auto& [box, text] : c.typed) {
     fields.write(box, text);
@@ -372,8 +372,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFailure, Reports, testing::ValuesIn(kReports),
 // The words come from the front end, each sentence whole, before the boxes' texts go in: a
 // translation may place them where its language wants them.
 TEST(Reports, TakeEachSentenceInTheFrontEndsWords) {
-  MemoryFormFields fields{{Box::dB, "3"},   {Box::Z0, "50"}, {Box::R1, "abc"}, {Box::R2, "18"},
-                          {Box::R3, "300"}, {Box::Zin, ""},  {Box::Loss, ""}};
+  MemoryFormFields fields = checks::InitialTexts();
+  fields.write(Box::R1, "abc");
   std::vector<std::string> asked;
   const Outcome outcome =
       panel::Run(Command::SolveMine, fields, [&asked](std::string_view english) {
