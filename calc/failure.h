@@ -16,6 +16,9 @@ namespace velnor {
 // Why a calculation stopped. Raised at the operation that meets the problem; what the calculation
 // wrote before that stays in the boxes.
 enum class CalcFailure { TypeMismatch, DivisionByZero, Overflow, InvalidArgument };
+inline constexpr std::array<CalcFailure, 4> kAllFailures{
+    CalcFailure::TypeMismatch, CalcFailure::DivisionByZero, CalcFailure::Overflow,
+    CalcFailure::InvalidArgument};
 
 // The failure kind in plain words, as a user reads it.
 const char* FailureText(CalcFailure kind) noexcept;

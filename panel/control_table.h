@@ -299,11 +299,6 @@ constexpr const Control& Row(Box box) {
   return Row(ControlOf(box));
 }
 
-// What a failure report calls the box to change; nothing where it names none.
-constexpr std::string_view CalledInReport(std::optional<Box> box) {
-  return box ? Row(*box).called : std::string_view();
-}
-
 // The caption of the label beside a box, as the screen shows it.
 constexpr std::string_view CaptionBeside(Box box) {
   for (const Control& row : kControls) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,13 +7,11 @@
 
 #include "calc/form_fields.h"
 #include "panel/control_table.h"
+#include "panel/words.h"
 
 // One click, for every front end: the command runs on the boxes, and what the user is then shown
 // or told comes back as its outcome.
 namespace velnor::panel {
-
-// A front end's words for one of the face's English texts: its translation, or the text itself.
-using Words = std::function<std::string(std::string_view english)>;
 
 // What the report of a failed calculation says, and where it leads.
 struct Report {
@@ -22,7 +19,8 @@ struct Report {
   std::vector<std::string> sentences;  // what is wrong, what that does, what to do
   std::optional<Box> boxToChange;      // where the focus goes once the report is closed
 
-  // The sentences as the one paragraph the report shows.
+  // The sentences as the one paragraph the report shows: after a full stop of Chinese or Japanese,
+  // the next sentence follows with no space.
   std::string detail() const;
 };
 

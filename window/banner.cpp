@@ -1,5 +1,6 @@
 #include "window/banner.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "panel/banner_drawing.h"
 #include "panel/control_table.h"
+#include "window/qt_words.h"
 
 namespace velnor {
 
@@ -35,12 +37,16 @@ void DrawGround(QPainter& painter, QPointF at) {
   }
 }
 
-void DrawText(QPainter& painter, const banner::Text& text) {
+void DrawText(QPainter& painter, const banner::Text& text, const QString& shown) {
   QFont font = painter.font();
   font.setPixelSize(static_cast<int>(text.pixelSize));
+  // Words longer than the room, in another language, are set smaller rather than cut.
+  const double width = QFontMetricsF(font).horizontalAdvance(shown);
+  if (width > text.rect.width) {
+    font.setPixelSize(std::max(1, static_cast<int>(text.pixelSize * text.rect.width / width)));
+  }
   painter.setFont(font);
-  painter.drawText(ToQt(text.rect), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
+  painter.drawText(ToQt(text.rect), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 // WCAG's relative luminance and contrast ratio.
@@ -115,9 +121,12 @@ void Banner::paintEvent(QPaintEvent*) {
   DrawResistor(painter, banner::kSeriesBody, face);
 
   painter.setPen(ink);
-  DrawText(painter, banner::kTitle);
+  // The calculator's name is the same in every language.
+  DrawText(painter, banner::kTitle,
+           QString::fromUtf8(banner::kTitle.text.data(),
+                             static_cast<qsizetype>(banner::kTitle.text.size())));
   painter.setPen(SubtitleColour(colours));
-  DrawText(painter, banner::kSubtitle);
+  DrawText(painter, banner::kSubtitle, Translated(panel::context::kAbout, banner::kSubtitle.text));
 }
 
 }  // namespace velnor

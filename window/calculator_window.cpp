@@ -19,6 +19,7 @@
 #include "panel/outcome.h"
 #include "window/banner.h"
 #include "window/failure_report.h"
+#include "window/qt_words.h"
 #include "window/twips.h"
 #include "window/value_box.h"
 #include "window/window_form_fields.h"
@@ -92,11 +93,12 @@ QWidget* CalculatorWindow::control(layout::ControlId id) const {
 
 void CalculatorWindow::createControls() {
   for (const layout::Control& row : kControls) {
-    const QString text = TextOf(row.text);
+    const QString text = QString::fromStdString(panel::Shown(row, QtWords()));
+    const QString description = QString::fromStdString(panel::Description(row, QtWords()));
     const auto at = static_cast<std::size_t>(row.id);
     switch (row.kind) {
       case ControlKind::ValueBox: {
-        auto* box = new ValueBox(text, TextOf(row.description), this);
+        auto* box = new ValueBox(text, description, this);
         box->setAlignment(
             (row.alignment == layout::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
             Qt::AlignVCenter);
@@ -108,7 +110,7 @@ void CalculatorWindow::createControls() {
         auto* button = new WrappingButton(text, this);
         // Return and Enter press the focused button, as Space does.
         button->setAutoDefault(true);
-        button->setToolTip(TextOf(row.description));
+        button->setToolTip(description);
         buttons_[layout::IndexOf(layout::CommandOf(row.id))] = button;
         controls_[at] = button;
         break;
@@ -128,8 +130,8 @@ void CalculatorWindow::createControls() {
     }
     controls_[at]->setObjectName(TextOf(row.name));
     if (!row.spokenName.empty()) {
-      controls_[at]->setAccessibleName(TextOf(row.spokenName));
-      controls_[at]->setAccessibleDescription(TextOf(row.description));
+      controls_[at]->setAccessibleName(QString::fromStdString(panel::SpokenName(row, QtWords())));
+      controls_[at]->setAccessibleDescription(description);
     }
   }
   // A box's spoken name already begins with its caption, so no label is tied to it as its buddy:
@@ -273,12 +275,7 @@ void CalculatorWindow::paintEvent(QPaintEvent*) {
 }
 
 void CalculatorWindow::runCalculation(layout::Command command) {
-  // The report's headline and each of its sentences are translated whole, in the context
-  // "FailureReport", before the boxes' names and texts go in.
-  const panel::Outcome outcome = panel::Run(command, *fields_, [](std::string_view english) {
-    const std::string text(english);
-    return QCoreApplication::translate("FailureReport", text.c_str()).toStdString();
-  });
+  const panel::Outcome outcome = panel::Run(command, *fields_, QtWords());
   fields_->showWritten();
   if (outcome.completed) {
     announce(command, QString::fromStdString(outcome.spoken));
@@ -305,7 +302,8 @@ void CalculatorWindow::announce(layout::Command command, const QString& results)
   // Qt before 6.8 has no announcement: the button's description, which a screen reader reads
   // with it, leads with the latest results, and its change is sent to the screen reader.
   button->setAccessibleDescription(results + QStringLiteral(". ") +
-                                   TextOf(layout::Row(layout::ControlOf(command)).description));
+                                   QString::fromStdString(panel::Description(
+                                       layout::Row(layout::ControlOf(command)), QtWords())));
 #endif
 }
 

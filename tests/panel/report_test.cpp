@@ -369,27 +369,51 @@ INSTANTIATE_TEST_SUITE_P(EveryFailure, Reports, testing::ValuesIn(kReports),
                            return std::string(info.param.name);
                          });
 
-// The words come from the front end, each sentence whole, before the boxes' texts go in: a
-// translation may place them where its language wants them.
+// The words come from the front end, each sentence whole and in its context, before the boxes'
+// names and texts go in: a translation may place them where its language wants them.
 TEST(Reports, TakeEachSentenceInTheFrontEndsWords) {
   MemoryFormFields fields = checks::InitialTexts();
   fields.write(Box::R1, "abc");
   std::vector<std::string> asked;
-  const Outcome outcome =
-      panel::Run(Command::SolveMine, fields, [&asked](std::string_view english) {
-        asked.emplace_back(english);
+  const Outcome outcome = panel::Run(
+      Command::SolveMine, fields, [&asked](std::string_view context, std::string_view english) {
+        asked.push_back(std::string(context) + ": " + std::string(english));
         return "[" + std::string(english) + "]";
       });
   EXPECT_EQ(asked, (std::vector<std::string>{
-                       "Division by zero",
-                       "%1 holds \u201c%2\u201d, which is not a number and "
+                       "report: Division by zero", "box in a report: R1 on the input side",
+                       "report: %1 holds \u201c%2\u201d, which is not a number and "
                        "counts as 0" NBSP "\u03a9.",
-                       "It shorts the input, so no signal passes and there is no level ratio.",
-                       "Change %1."}));
+                       "report: It shorts the input, so no signal passes and there is no level "
+                       "ratio.",
+                       "report: Change %1."}));
   EXPECT_EQ(outcome.report.headline, "[Division by zero]");
   EXPECT_EQ(outcome.report.sentences.front(),
-            "[R1 on the input side holds \u201cabc\u201d, which is not a number and counts as "
+            "[[R1 on the input side] holds \u201cabc\u201d, which is not a number and counts as "
             "0" NBSP "\u03a9.]");
+}
+
+// The results are told by the captions the screen shows, in the front end's words.
+TEST(Outcome, TellsTheResultsByTheCaptionsInTheFrontEndsWords) {
+  MemoryFormFields fields = checks::InitialTexts();
+  const Outcome outcome = panel::Run(Command::SolveMine, fields,
+                                     [](std::string_view context, std::string_view english) {
+                                       return std::string(context) + ":" + std::string(english);
+                                     });
+  EXPECT_EQ(outcome.spoken, "caption:Input Z 50.59, caption:Loss in dB -3.05");
+}
+
+// Chinese and Japanese sentences end with a full stop of their own and follow one another with
+// no space; others with one.
+TEST(Reports, JoinSentencesAsTheirLanguageDoes) {
+  const Report english{
+      .headline = "", .sentences = {"R2 is empty.", "Check R2."}, .boxToChange = {}};
+  const Report japanese{
+      .headline = "",
+      .sentences = {"R2\u304c\u7a7a\u3067\u3059\u3002", "R2\u3092\u78ba\u8a8d\u3002"},
+      .boxToChange = {}};
+  EXPECT_EQ(english.detail(), "R2 is empty. Check R2.");
+  EXPECT_EQ(japanese.detail(), "R2\u304c\u7a7a\u3067\u3059\u3002R2\u3092\u78ba\u8a8d\u3002");
 }
 
 TEST(Outcome, AfterADesignTellsTheShuntAndSeriesValues) {
