@@ -571,6 +571,8 @@ const Case kJapaneseUnitsReadAsMeant[] = {
     {"\uff11\uff2d\u03a9", Fails(1e6)},               // １ＭΩ
     {"\uff14\uff0e\uff17\uff4b", Reads(4700)},
     {"\uff14\uff4b\uff17", Reads(4700)},
+    {"4.7\u33c0", Fails(4700)},  // ㏀, the kilohm in one square
+    {"1\u33c1", Fails(1e6)},     // ㏁
     {"470オーム", Fails(470)},
     {"4.7キロオーム", Fails(4700)},
     {"4.7 キロオーム", Fails(4700)},
