@@ -585,6 +585,55 @@ const Case kJapaneseUnitsReadAsMeant[] = {
 INSTANTIATE_TEST_SUITE_P(JapaneseUnitsReadAsMeant, TypedNumber,
                          testing::ValuesIn(kJapaneseUnitsReadAsMeant), TextNamed());
 
+// A number word of any language the calculator speaks is refused as "2 thousand" is: read as 2,
+// it would be a thousand times too small.
+const Case kNumberWordsOfEveryLanguageAreRefused[] = {
+    // German.
+    {"2 Tausend", Refused()},
+    {"2tausend", Refused()},
+    {"1 Million", Refused()},
+    {"2 Millionen", Refused()},
+    {"1 Milliarde", Refused()},
+    {"2 Milliarden", Refused()},
+    // French.
+    {"2 mille", Refused()},
+    {"1 million", Refused()},
+    {"2 millions", Refused()},
+    {"1 milliard", Refused()},
+    {"2 milliards", Refused()},
+    // Spanish and Portuguese.
+    {"2 mil", Refused()},
+    {"1 millón", Refused()},
+    {"2 millones", Refused()},
+    {"1 milhão", Refused()},
+    {"2 milhões", Refused()},
+    // Italian.
+    {"2 mila", Refused()},
+    {"2mila", Refused()},
+    {"1 milione", Refused()},
+    {"2 milioni", Refused()},
+    // Russian.
+    {"1 тысяча", Refused()},
+    {"5 тысяч", Refused()},
+    {"2 тыс.", Refused()},
+    {"1 миллион", Refused()},
+    {"2 миллиона", Refused()},
+    {"5 миллионов", Refused()},
+    {"2 млн", Refused()},
+    {"2 млрд", Refused()},
+    // Chinese and Japanese, attached or set apart.
+    {"2 千", Refused()},
+    {"2万", Refused()},
+    {"2萬", Refused()},
+    {"1亿", Refused()},
+    {"1億", Refused()},
+    {"1百", Refused()},
+    {"1兆", Refused()},
+    {"2万欧", Refused()},  // ten thousand, joined to the ohm
+};
+INSTANTIATE_TEST_SUITE_P(NumberWordsOfEveryLanguageAreRefused, TypedNumber,
+                         testing::ValuesIn(kNumberWordsOfEveryLanguageAreRefused), TextNamed());
+
 // What a parts list puts after a value is no part of it.
 const Case kAPartsListAfterTheValueIsLeftAside[] = {
     {"2k2 1%", Fails(2200)},
