@@ -130,6 +130,10 @@ std::optional<std::string_view> StandIn(char32_t code, const char& userMark) {
     case 0x03a9:  // Greek capital omega
     case 0x2126:  // ohm sign
       return "ohm";
+    case 0x33c0:  // the kilohm and the megohm in one square, as Japanese fonts have them
+      return "kohm";
+    case 0x33c1:
+      return "Mohm";
     case 0x2044:  // fraction slash
     case 0x2215:  // division slash
       return "/";

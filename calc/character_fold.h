@@ -19,8 +19,8 @@ inline constexpr char kTimes = '\x03';       // ×, ·, ⋅: a product, as in "1
 // - the spaces that group digits (no-break, narrow no-break, thin, figure, hair) become ' ', other
 //   Unicode spaces a tab (a blank that groups nothing);
 // - the right single quote, the acute accent and the prime become the apostrophe, the micro sign
-//   and Greek mu 'u', the ohm signs "ohm", the Arabic decimal mark the user's mark, the fraction
-//   slash '/';
+//   and Greek mu 'u', the ohm signs "ohm" (the squared kilohm and megohm "kohm", "Mohm"), the
+//   Arabic decimal mark the user's mark, the fraction slash '/';
 // - ±, the product signs, and every other number form or combining mark (superscripts,
 //   fractions, keycaps) become the stand-ins above;
 // - invisible characters a paste brings (byte order mark, zero-width spaces and joiners,

@@ -12,16 +12,18 @@
 // - Inside a number stand only: a sign; digits, perhaps in groups of three set apart by one kind
 //   of separator (a blank, an apostrophe, or '.' or ','); one decimal mark; then either an
 //   exponent with no blank inside ("1e-3") or a multiplier, attached or after blanks ("4.7k",
-//   "2.2 k", "5 micro"), or a resistor code whose letter stands for the mark ("4k7", "R47").
+//   "2.2 k", "5 micro", "4,7 кОм", "4.7千欧"), or a resistor code whose letter stands for the
+//   mark ("4k7", "R47", "2к2"). The multipliers and the ohm units of every language the
+//   calculator speaks are rows of the tables below.
 // - After the number may follow, and nothing else:
 //   - blanks;
-//   - an ohm unit, attached or after blanks ("50Ω", "300 ohm", "4.7 k-ohm"), once;
+//   - an ohm unit, attached or after blanks ("50Ω", "300 ohm", "4.7 k-ohm", "470 Ом"), once;
 //   - then a part of a parts list: punctuation that closes the value (, ; ( ± and / after a
 //     letter; a '.' that ends a sentence), or after blanks a tolerance ("5%", "±1 %") or a power
 //     rating ("0.25W", "1/4 W"). The rest of the line is the list's, whatever it holds.
 // Anything else refuses the text: digits or marks that go on, an exponent with a blank inside, a
-// word the rule does not name (a unit that is not ohms, a number word, a unit or a multiplier in
-// another script), a character the fold does not know, a control character.
+// word the tables do not hold (a unit that is not ohms, a number word of any language: "thousand",
+// "tausend", "тысячи", "2千", "2 万"), a character the fold does not know, a control character.
 namespace velnor::scan {
 namespace {
 
@@ -95,23 +97,97 @@ std::size_t SignAt(std::string_view text, std::size_t at, bool& negative) {
   return At(text, at, "+") || negative ? 1 : 0;
 }
 
-// An SI multiplier, or R for the ohm itself, as resistor values are written. Letters are taken in
-// their case ("m" is milli, "M" mega); prefix words in any case, the longest first.
+// An ohm unit after a number or a multiplier, as each language the calculator speaks writes its
+// symbol or its name, the longest first. "Ω" and "Ω" are folded to "ohm".
+struct OhmUnit {
+  std::string_view text;
+  bool anyCase = false;  // a Latin word, in any case: "ohm", "OHMS", "Ohm"
+};
+constexpr std::array<OhmUnit, 9> kOhmUnits{{
+    {"ohms", true},
+    {"ohm", true},
+    {"Ом"},    // Russian, the symbol
+    {"омов"},  // and the word, as it follows a number: "5 омов", "2 ома", "1 ом"
+    {"ома"},
+    {"ом"},
+    {"欧姆"},  // Chinese
+    {"欧"},
+    {"オーム"},  // Japanese
+}};
+
+// Where an ohm unit that begins at `at` ends; 0 where none begins there.
+std::size_t OhmUnitEnd(std::string_view text, std::size_t at) {
+  for (const OhmUnit& unit : kOhmUnits) {
+    if (unit.anyCase ? AtAnyCase(text, at, unit.text) : At(text, at, unit.text)) {
+      return at + unit.text.size();
+    }
+  }
+  return 0;
+}
+
+bool IsOhmAt(std::string_view text, std::size_t at) {
+  return OhmUnitEnd(text, at) != 0;
+}
+
+// How a multiplier is written.
+enum class Written {
+  // A symbol, taken in its case ("m" is milli, "M" mega), that may stand for the mark: "4k7".
+  Letter,
+  // A prefix word, alone or with the ohm joined: "kilo", "kilohm", "килоом", "キロオーム".
+  Word,
+  // A prefix joined to the ohm, the whole of it in the row: alone, "千" and "兆" are number words,
+  // a thousand, and a million or a million million.
+  WithTheOhm,
+};
+
+// An SI multiplier, or R for the ohm itself, as resistor values are written in each language the
+// calculator speaks. Letters are taken in their case; Latin prefix words in any case; where one
+// row's text begins another's, the longer comes first. A number word ("thousand", "тысяча", "千",
+// "万") has no row: the text is refused.
 struct Multiplier {
   std::string_view text;
   int power;
-  bool word = false;  // a prefix written as a word, in any case
+  Written written = Written::Letter;
 };
-constexpr std::array<Multiplier, 20> kMultipliers{{
-    {"pico", -12, true},
-    {"nano", -9, true},
-    {"micro", -6, true},
-    {"milli", -3, true},
-    {"kilo", 3, true},
-    {"mega", 6, true},
-    {"meg", 6, true},  // as circuit simulators write mega: "1meg"
-    {"giga", 9, true},
-    {"tera", 12, true},
+constexpr std::array<Multiplier, 46> kMultipliers{{
+    {"pico", -12, Written::Word},
+    {"nano", -9, Written::Word},
+    {"micro", -6, Written::Word},
+    {"milli", -3, Written::Word},
+    {"kilo", 3, Written::Word},
+    {"mega", 6, Written::Word},
+    {"meg", 6, Written::Word},  // as circuit simulators write mega: "1meg"
+    {"giga", 9, Written::Word},
+    {"tera", 12, Written::Word},
+    // Russian: "мкОм", "мОм", "кОм", "МОм", "ГОм"; the resistor code "2к2", "4К7", "2М2".
+    {"микро", -6, Written::Word},
+    {"милли", -3, Written::Word},
+    {"кило", 3, Written::Word},
+    {"мега", 6, Written::Word},
+    {"гига", 9, Written::Word},
+    {"мк", -6},
+    {"м", -3},
+    {"к", 3},
+    {"К", 3},
+    {"М", 6},
+    {"Г", 9},
+    // Chinese: "毫欧", "千欧", "兆欧姆"; the prefix is 兆 for mega.
+    {"微欧姆", -6, Written::WithTheOhm},
+    {"微欧", -6, Written::WithTheOhm},
+    {"毫欧姆", -3, Written::WithTheOhm},
+    {"毫欧", -3, Written::WithTheOhm},
+    {"千欧姆", 3, Written::WithTheOhm},
+    {"千欧", 3, Written::WithTheOhm},
+    {"兆欧姆", 6, Written::WithTheOhm},
+    {"兆欧", 6, Written::WithTheOhm},
+    {"吉欧姆", 9, Written::WithTheOhm},
+    {"吉欧", 9, Written::WithTheOhm},
+    // Japanese, in katakana: "キロオーム", "メガオーム", "ミリオーム".
+    {"マイクロ", -6, Written::Word},
+    {"ミリ", -3, Written::Word},
+    {"キロ", 3, Written::Word},
+    {"メガ", 6, Written::Word},
+    {"ギガ", 9, Written::Word},
     {"p", -12},
     {"n", -9},
     {"u", -6},
@@ -134,34 +210,41 @@ struct FoundMultiplier {
   const Multiplier* operator->() const { return multiplier; }
 };
 
-bool IsOhmAt(std::string_view text, std::size_t at) {
-  return AtAnyCase(text, at, "ohm");
-}
-
-// A prefix word with the ohm joined to it, its vowel perhaps left out: "milliohm", "kiloohm",
-// "kilohm", "megohm", "gigohm", "microhms". Where it ends, or 0 where the ohm is not joined.
-std::size_t JoinedOhmEnd(std::string_view text, std::size_t at, std::string_view word) {
-  std::size_t ohmAt = 0;
-  if (AtAnyCase(text, at, word) && IsOhmAt(text, at + word.size())) {
-    ohmAt = at + word.size();
-  } else if (AtAnyCase(text, at, word.substr(0, word.size() - 1)) &&
-             IsOhmAt(text, at + word.size() - 1)) {
-    ohmAt = at + word.size() - 1;
-  } else {
-    return 0;
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      return false;
+    }
   }
-  const std::size_t end = ohmAt + 3;
-  return AtAnyCase(text, end, "s") ? end + 1 : end;
+  return true;
 }
 
-// The characters a multiplier may begin with, from the table: a word's first letter in either case.
+// A prefix word with the ohm joined to it: "milliohm", "kiloohm", "микроом", "キロオーム"; an
+// English one perhaps with its last vowel left out: "kilohm", "megohm", "gigohm", "microhms".
+// Where it ends, or 0 where the ohm is not joined.
+std::size_t JoinedOhmEnd(std::string_view text, std::size_t at, std::string_view word) {
+  if (AtAnyCase(text, at, word)) {
+    if (const std::size_t end = OhmUnitEnd(text, at + word.size())) {
+      return end;
+    }
+  }
+  const std::size_t elidedEnd = at + word.size() - 1;
+  if (IsAscii(word) && AtAnyCase(text, at, word.substr(0, word.size() - 1)) &&
+      AtAnyCase(text, elidedEnd, "ohm")) {
+    return OhmUnitEnd(text, elidedEnd);
+  }
+  return 0;
+}
+
+// The bytes a multiplier may begin with, from the table: a Latin word's first letter in either
+// case.
 constexpr std::array<bool, 256> kOpensAMultiplier = [] {
   std::array<bool, 256> opens{};
   for (const Multiplier& multiplier : kMultipliers) {
     const auto first = static_cast<unsigned char>(multiplier.text.front());
     opens[first] = true;
-    if (multiplier.word) {
-      opens[first & ~0x20u] = true;  // the capital of a lower-case letter
+    if (multiplier.written == Written::Word && first >= 'a' && first <= 'z') {
+      opens[first - 'a' + 'A'] = true;
     }
   }
   return opens;
@@ -173,14 +256,25 @@ FoundMultiplier MultiplierAt(std::string_view text, std::size_t at) {
     return {};
   }
   for (const Multiplier& multiplier : kMultipliers) {
-    if (!multiplier.word) {
-      if (At(text, at, multiplier.text)) {
-        return {&multiplier, at + multiplier.text.size()};
-      }
-    } else if (const std::size_t end = JoinedOhmEnd(text, at, multiplier.text)) {
-      return {&multiplier, end, true};
-    } else if (AtAnyCase(text, at, multiplier.text)) {
-      return {&multiplier, at + multiplier.text.size()};
+    switch (multiplier.written) {
+      case Written::Letter:
+        if (At(text, at, multiplier.text)) {
+          return {&multiplier, at + multiplier.text.size()};
+        }
+        break;
+      case Written::WithTheOhm:
+        if (At(text, at, multiplier.text)) {
+          return {&multiplier, at + multiplier.text.size(), true};
+        }
+        break;
+      case Written::Word:
+        if (const std::size_t end = JoinedOhmEnd(text, at, multiplier.text)) {
+          return {&multiplier, end, true};
+        }
+        if (AtAnyCase(text, at, multiplier.text)) {
+          return {&multiplier, at + multiplier.text.size()};
+        }
+        break;
     }
   }
   return {};
@@ -189,7 +283,7 @@ FoundMultiplier MultiplierAt(std::string_view text, std::size_t at) {
 // The letters that may open a resistor code, "R47", "K47", "M47", as IEC 60062 marks values below
 // one of their unit.
 bool OpensResistorCode(const Multiplier& multiplier) {
-  return !multiplier.word && multiplier.power >= 0;
+  return multiplier.written == Written::Letter && multiplier.power >= 0;
 }
 
 // Punctuation at `at` that closes a value in a parts list ("10 k, 1%", "470; 1%", "10 k/0.25W",
@@ -351,12 +445,8 @@ bool IsRatingAt(std::string_view text, std::size_t at) {
 
 // Where an ohm unit at `at` ends ("ohm", "ohms", "-ohm"), or `at` where none begins there.
 std::size_t AfterOhmUnit(std::string_view text, std::size_t at) {
-  const std::size_t ohmAt = At(text, at, "-") ? at + 1 : at;
-  if (!IsOhmAt(text, ohmAt)) {
-    return at;
-  }
-  const std::size_t end = ohmAt + 3;
-  return AtAnyCase(text, end, "s") ? end + 1 : end;
+  const std::size_t end = OhmUnitEnd(text, At(text, at, "-") ? at + 1 : at);
+  return end != 0 ? end : at;
 }
 
 // Whether what follows the number from `at` is what the rule above allows; where it holds a
@@ -390,7 +480,7 @@ std::size_t ScanMultiplier(std::string_view text, std::size_t at, Mantissa& mant
     exponent = attached->power;
     ending.withUnit = attached.withUnit;
     // RKM code: the letter in place of the decimal mark, "4k7".
-    if (!attached->word && codeLetterFits && IsDigit(text, attached.end)) {
+    if (attached->written == Written::Letter && codeLetterFits && IsDigit(text, attached.end)) {
       return ScanFraction(text, attached.end, mantissa);
     }
     // Attached, it must end a word: "4.7million", "300mW" are no values in ohms.

@@ -7,8 +7,10 @@
 
 // Finding a number in a text as an engineer writes it: signs, digits grouped in threes, '.' or ','
 // as the decimal mark, an exponent, an SI multiplier ("4.7k", "10m", "2.2 kΩ", "1meg") and the RKM
-// code of resistor values ("4k7", "0R22", "R47"), in any script's digits. Both reads share this one
-// syntax; they differ only in what they do with the text around the number.
+// code of resistor values ("4k7", "0R22", "R47"), in any script's digits, with the ohms and
+// multipliers of each language the calculator speaks ("4,7 кОм", "2к2", "4.7千欧",
+// "4.7キロオーム"). Both reads share this one syntax; they differ only in what they do with the
+// text around the number.
 namespace velnor::scan {
 
 // The user's decimal mark: ',' or '.', any other value counting as '.'. It decides only what

@@ -461,14 +461,16 @@ const Case kWhatTheRuleDoesNotNameAfterTheNumberRefusesIt[] = {
     {"2 тысячи", Refused()},  // тысячи
     {"2千", Refused()},       // 千
     {"2 万", Refused()},      // 万
-    // Units and multipliers of another script.
-    {"4,7 кОм", Refused()},         // кОм
-    {"1 МОм", Refused()},           // МОм
-    {"470 мОм", Refused()},         // мОм
-    {"2к2", Refused()},             // 2к2, a Cyrillic ka
-    {"4.7千欧", Refused()},         // 千欧
-    {"1兆欧", Refused()},           // 兆欧
-    {"4.7 キロオーム", Refused()},  // キロオーム
+    // Units and multipliers the tables do not hold.
+    {"2 мА", Refused()},       // milliamperes
+    {"10 кВ", Refused()},      // kilovolts
+    {"4,7 кОмм", Refused()},   // a letter too many
+    {"1 Мегаом", Refused()},   // a capital the Russian words are not written with
+    {"4.7千", Refused()},      // a thousand: a number word without the ohm
+    {"4.7千 欧", Refused()},   // the Chinese prefix stands only joined to the ohm
+    {"1兆\u03a9", Refused()},  // 兆Ω: a million to a Chinese engineer, a trillion to a Japanese
+    {"2千オーム", Refused()},  // a thousand, and the ohm: no prefix in Japanese
+    {"4.7キロワット", Refused()},  // kilowatts
     // An invisible or filler character, or a control character, inside the number.
     {std::string("53\0"
                  "594",
@@ -501,6 +503,136 @@ const Case kWhatTheRuleDoesNotNameAfterTheNumberRefusesIt[] = {
 INSTANTIATE_TEST_SUITE_P(WhatTheRuleDoesNotNameAfterTheNumberRefusesIt, TypedNumber,
                          testing::ValuesIn(kWhatTheRuleDoesNotNameAfterTheNumberRefusesIt),
                          TextNamed());
+
+// The units, multipliers and resistor codes of the languages the calculator speaks read as the
+// engineers who speak them mean: Cyrillic letters in their case as the Latin ones are.
+const Case kRussianUnitsAndCodesReadAsMeant[] = {
+    {"4,7 кОм", Fails(4700)},
+    {"4,7кОм", Fails(4700)},
+    {"1 МОм", Fails(1e6)},
+    {"470 мОм", Fails(0.47)},
+    {"470 МОм", Fails(4.7e8)},
+    {"10 мкОм", Fails(1e-5)},
+    {"2 ГОм", Fails(2e9)},
+    {"470 Ом", Fails(470)},
+    {"470 ом", Fails(470)},
+    {"2 ома", Fails(2)},
+    {"5 омов", Fails(5)},
+    {"4,7 к", Reads(4700)},
+    {"1 М", Reads(1e6)},
+    {"10м", Reads(0.01)},
+    {"2к2", Reads(2200)},
+    {"4К7", Reads(4700)},
+    {"2М2", Reads(2.2e6)},
+    {"К47", Reads(470)},
+    {"м47", Refused()},  // milli opens no code, in Cyrillic either
+    {"4к 7", Refused()},
+    {"10 килоом", Fails(1e4)},
+    {"2,2 мегаом", Fails(2.2e6)},
+    {"5 миллиом", Fails(0.005)},
+    {"4,7 кило", Reads(4700)},
+    {"4,7 k\u041e\u043c", Fails(4700)},  // a Latin k before the Cyrillic Ом
+    {"4,7 кОм \u00b15%", Fails(4700)},
+    {"4,7 кОм, 0,25 Вт", Fails(4700)},
+    {"1,000 кОм", Fails(1e6), Fails(1000)},
+};
+INSTANTIATE_TEST_SUITE_P(RussianUnitsAndCodesReadAsMeant, TypedNumber,
+                         testing::ValuesIn(kRussianUnitsAndCodesReadAsMeant), TextNamed());
+
+// The Chinese prefixes stand joined to the ohm: alone, 千 and 兆 are number words.
+const Case kChineseUnitsReadAsMeant[] = {
+    {"470欧", Fails(470)},
+    {"470欧姆", Fails(470)},
+    {"470 欧姆", Fails(470)},
+    {"4.7千欧", Fails(4700)},
+    {"2千欧", Fails(2000)},
+    {"4.7千欧姆", Fails(4700)},
+    {"4.7 千欧", Fails(4700)},
+    {"1兆欧", Fails(1e6)},
+    {"2.2兆欧姆", Fails(2.2e6)},
+    {"10毫欧", Fails(0.01)},
+    {"10毫欧姆", Fails(0.01)},
+    {"5微欧", Fails(5e-6)},
+    {"1吉欧", Fails(1e9)},
+    {"4.7k欧", Fails(4700)},
+    {"10K欧姆", Fails(1e4)},
+    {"4.7千欧\uff0c1%", Fails(4700)},  // a full-width comma closes the value
+    {"4.7千欧 1%", Fails(4700)},
+    {"4.7千欧欧", Refused()},
+    {"2千欧2", Refused()},
+};
+INSTANTIATE_TEST_SUITE_P(ChineseUnitsReadAsMeant, TypedNumber,
+                         testing::ValuesIn(kChineseUnitsReadAsMeant), TextNamed());
+
+const Case kJapaneseUnitsReadAsMeant[] = {
+    {"\uff14\uff0e\uff17\uff4b\u03a9", Fails(4700)},  // ４．７ｋΩ
+    {"\uff14\uff0e\uff17\uff4b\u2126", Fails(4700)},  // with the ohm sign
+    {"\uff14\uff0c\uff17\uff4b\u03a9", Fails(4700)},  // ４，７ｋΩ
+    {"\uff11\uff2d\u03a9", Fails(1e6)},               // １ＭΩ
+    {"\uff14\uff0e\uff17\uff4b", Reads(4700)},
+    {"\uff14\uff4b\uff17", Reads(4700)},
+    {"4.7\u33c0", Fails(4700)},  // ㏀, the kilohm in one square
+    {"1\u33c1", Fails(1e6)},     // ㏁
+    {"470オーム", Fails(470)},
+    {"4.7キロオーム", Fails(4700)},
+    {"4.7 キロオーム", Fails(4700)},
+    {"2.2メガオーム", Fails(2.2e6)},
+    {"10ミリオーム", Fails(0.01)},
+    {"4.7kオーム", Fails(4700)},
+    {"\uff14\uff0e\uff17\u30ad\u30ed\u30aa\u30fc\u30e0", Fails(4700)},  // ４．７キロオーム
+    {"4.7 キロ", Reads(4700)},
+};
+INSTANTIATE_TEST_SUITE_P(JapaneseUnitsReadAsMeant, TypedNumber,
+                         testing::ValuesIn(kJapaneseUnitsReadAsMeant), TextNamed());
+
+// A number word of any language the calculator speaks is refused as "2 thousand" is: read as 2,
+// it would be a thousand times too small.
+const Case kNumberWordsOfEveryLanguageAreRefused[] = {
+    // German.
+    {"2 Tausend", Refused()},
+    {"2tausend", Refused()},
+    {"1 Million", Refused()},
+    {"2 Millionen", Refused()},
+    {"1 Milliarde", Refused()},
+    {"2 Milliarden", Refused()},
+    // French.
+    {"2 mille", Refused()},
+    {"1 million", Refused()},
+    {"2 millions", Refused()},
+    {"1 milliard", Refused()},
+    {"2 milliards", Refused()},
+    // Spanish and Portuguese.
+    {"2 mil", Refused()},
+    {"1 millón", Refused()},
+    {"2 millones", Refused()},
+    {"1 milhão", Refused()},
+    {"2 milhões", Refused()},
+    // Italian.
+    {"2 mila", Refused()},
+    {"2mila", Refused()},
+    {"1 milione", Refused()},
+    {"2 milioni", Refused()},
+    // Russian.
+    {"1 тысяча", Refused()},
+    {"5 тысяч", Refused()},
+    {"2 тыс.", Refused()},
+    {"1 миллион", Refused()},
+    {"2 миллиона", Refused()},
+    {"5 миллионов", Refused()},
+    {"2 млн", Refused()},
+    {"2 млрд", Refused()},
+    // Chinese and Japanese, attached or set apart.
+    {"2 千", Refused()},
+    {"2万", Refused()},
+    {"2萬", Refused()},
+    {"1亿", Refused()},
+    {"1億", Refused()},
+    {"1百", Refused()},
+    {"1兆", Refused()},
+    {"2万欧", Refused()},  // ten thousand, joined to the ohm
+};
+INSTANTIATE_TEST_SUITE_P(NumberWordsOfEveryLanguageAreRefused, TypedNumber,
+                         testing::ValuesIn(kNumberWordsOfEveryLanguageAreRefused), TextNamed());
 
 // What a parts list puts after a value is no part of it.
 const Case kAPartsListAfterTheValueIsLeftAside[] = {
