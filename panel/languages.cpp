@@ -34,16 +34,26 @@ constexpr std::array<OtherScript, 1> kOtherScripts{{
     {.catalogue = "zh-cn", .tags = {"zh-hant", "zh-tw", "zh-hk", "zh-mo"}},
 }};
 
-bool Speaks(std::string_view catalogue, std::string_view normalTag) {
+}  // namespace
+
+std::span<const std::string_view> OtherScriptsOf(std::string_view catalogue) {
   const std::string code = Normal(catalogue);
-  if (LanguageOf(code) != LanguageOf(normalTag)) {
+  for (const OtherScript& other : kOtherScripts) {
+    if (other.catalogue == code) {
+      return other.tags;
+    }
+  }
+  return {};
+}
+
+namespace {
+
+bool Speaks(std::string_view catalogue, std::string_view normalTag) {
+  if (LanguageOf(Normal(catalogue)) != LanguageOf(normalTag)) {
     return false;
   }
-  return std::ranges::none_of(kOtherScripts, [&code, normalTag](const OtherScript& other) {
-    return other.catalogue == code &&
-           std::ranges::any_of(
-               other.tags, [normalTag](std::string_view tag) { return Within(normalTag, tag); });
-  });
+  return std::ranges::none_of(OtherScriptsOf(catalogue),
+                              [normalTag](std::string_view tag) { return Within(normalTag, tag); });
 }
 
 }  // namespace

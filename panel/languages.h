@@ -17,4 +17,8 @@ namespace velnor::panel {
 std::string ChosenLanguage(std::span<const std::string> preferred,
                            std::span<const std::string> catalogues);
 
+// The tags of the catalogue's language that it does not speak, for they name another script
+// ("zh-hant" for "zh_CN"); none for most.
+std::span<const std::string_view> OtherScriptsOf(std::string_view catalogue);
+
 }  // namespace velnor::panel

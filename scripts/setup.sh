@@ -8,9 +8,10 @@ checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$checkout/scripts/debian-root.sh"
 
 # Names that every current Debian release carries, so the same list serves Debian 12 and 13. Qt's
-# Wayland plugin lets the calculator open natively on a Wayland desktop.
+# Wayland plugin lets the calculator open natively on a Wayland desktop; gettext and Qt's
+# translation tools compile the catalogues, which ship with Qt's own words of each language.
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-wayland fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file)
+  desktop-file-utils appstream dpkg-dev file gettext qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-}" = --only ]; then
   shift
   packages=()

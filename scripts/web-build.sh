@@ -10,7 +10,7 @@ build=${1:?the build folder}
 
 # Emscripten, fast_float for reading numbers where its libc++ has no from_chars for double,
 # GoogleTest's sources, and Node.js to run the tests and write the page.
-bash "$checkout/scripts/setup.sh" --only cmake make emscripten libfast-float-dev googletest nodejs
+bash "$checkout/scripts/setup.sh" --only cmake make emscripten libfast-float-dev googletest nodejs gettext
 echo "== $(basename "$build"): the calculations in WebAssembly"
 emcmake cmake -S "$checkout" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >"$build.configure.log" 2>&1 || {
   cat "$build.configure.log" >&2

@@ -20,7 +20,8 @@ ls -l "$build/site"
 echo "== build-web: the page in three browsers"
 # The browsers and their drivers, an X server for WebKit, the locale sources for a German browser,
 # and Node.js with npm for the pinned test drivers.
-packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales nodejs)
+packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales nodejs fonts-ipafont-gothic
+  fonts-wqy-zenhei)
 command -v npm >/dev/null || packages+=(npm)
 bash "$checkout/scripts/setup.sh" --only "${packages[@]}"
 (cd "$checkout/tests/web" && npm ci --no-audit --no-fund --loglevel=error)

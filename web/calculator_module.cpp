@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "panel/catalogue.h"
 #include "panel/outcome.h"
 #include "web/json_writer.h"
 
@@ -17,6 +18,12 @@ namespace {
 using velnor::Box;
 using velnor::kAllBoxes;
 namespace json = velnor::json;
+
+// The words of the page's language, handed over once as it loads; English until then.
+velnor::panel::Catalogue& PageWords() {
+  static velnor::panel::Catalogue words;
+  return words;
+}
 
 // The seven boxes' texts, one a line in the order of `Box`: a page's single-line box never holds
 // a line break.
@@ -59,6 +66,12 @@ std::string OutcomeJson(const velnor::panel::Outcome& outcome,
 
 extern "C" {
 
+// Takes the page's words: `size` bytes at `pairs`, each key (context, 0x04, English) and its
+// translation ended by a NUL.
+EMSCRIPTEN_KEEPALIVE void velnor_words(const char* pairs, std::size_t size) {
+  PageWords() = velnor::panel::Catalogue::FromPairs(std::string_view(pairs, size));
+}
+
 // Runs Solve (0) or SolveMine (1) on the `size` bytes at `boxes` (see BoxesFrom), read and written
 // with the decimal mark `mark` (',' or '.'). The outcome's JSON stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velnor_run(int command, int mark, const char* boxes,
@@ -68,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE const char* velnor_run(int command, int mark, const char* b
       BoxesFrom(std::string_view(boxes, size), mark == ',' ? ',' : '.');
   outcome = OutcomeJson(velnor::panel::Run(command == 1 ? velnor::layout::Command::SolveMine
                                                         : velnor::layout::Command::Solve,
-                                           fields),
+                                           fields, PageWords().words()),
                         fields);
   return outcome.c_str();
 }

@@ -12,7 +12,8 @@
 namespace velnor::json {
 
 // `text` as a JSON string: quoted, with the quotation mark, the backslash and control characters
-// escaped. Other characters, UTF-8 included, are written as they are.
+// escaped, and '<', so that a string written into a page's script never ends it. Other
+// characters, UTF-8 included, are written as they are.
 inline std::string String(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
@@ -28,6 +29,9 @@ inline std::string String(std::string_view text) {
         break;
       case '\t':
         out += "\\t";
+        break;
+      case '<':
+        out += "\\u003c";
         break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {

@@ -18,19 +18,45 @@
 
 #include "calc/form_fields.h"
 #include "panel/banner_drawing.h"
+#include "panel/catalogue.h"
 #include "panel/control_table.h"
+#include "panel/languages.h"
 #include "panel/number_fitting.h"
+#include "panel/words.h"
 #include "web/json_writer.h"
 
 namespace {
 
 using namespace velnor::layout;
+using velnor::panel::Description;
+using velnor::panel::Shown;
+using velnor::panel::SpokenName;
 namespace fitting = velnor::fitting;
 namespace json = velnor::json;
 
-// What the page is, for search engines and for the installed web app.
-constexpr std::string_view kSummary =
-    "Designs and analyses the resistive pi-network attenuator, exactly.";
+using velnor::panel::Words;
+namespace context = velnor::panel::context;
+
+// One edition of the page: English, or a language of the catalogues.
+struct Language {
+  std::string code;  // the catalogue's, "pt_BR"; empty for English
+  velnor::panel::Catalogue catalogue;
+
+  Words words() const { return code.empty() ? Words() : catalogue.words(); }
+  std::string said(std::string_view context, std::string_view english) const {
+    return velnor::panel::Said(words(), context, english);
+  }
+  // The language's tag, as a page's lang attribute has it ("pt-BR").
+  std::string tag() const {
+    std::string tag = code.empty() ? "en" : code;
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    return tag;
+  }
+  // A file of this edition: "index.html", "index.de.html".
+  std::string file(std::string_view stem, std::string_view extension) const {
+    return std::string(stem) + (code.empty() ? "" : "." + code) + "." + std::string(extension);
+  }
+};
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -89,7 +115,7 @@ std::string About(const Control& row) {
 
 // The banner as the window draws it, drawn in the page itself (an SVG image would be a document of
 // its own to lay out before the page is ready); velnor.css colours it for light and dark.
-void WriteBanner(std::ostream& svg, const Control& row) {
+void WriteBanner(std::ostream& svg, const Control& row, const Language& language) {
   using namespace velnor::banner;
   const auto rect = [&svg](const Rect& at) {
     svg << "x=\"" << at.left << "\" y=\"" << at.top << "\" width=\"" << at.width << "\" height=\""
@@ -99,14 +125,19 @@ void WriteBanner(std::ostream& svg, const Control& row) {
     svg << "  <line x1=\"" << from.x << "\" y1=\"" << from.y << "\" x2=\"" << to.x << "\" y2=\""
         << to.y << "\"/>\n";
   };
-  const auto text = [&svg](const Text& shown, std::string_view kind) {
+  const auto text = [&svg](const Text& shown, std::string_view kind, std::string_view words) {
     svg << "  <text class=\"" << kind << "\" x=\"" << shown.rect.left << "\" y=\""
-        << shown.rect.top + shown.rect.height / 2 << "\" font-size=\"" << shown.pixelSize << "\">"
-        << Escaped(shown.text) << "</text>\n";
+        << shown.rect.top + shown.rect.height / 2 << "\" font-size=\"" << shown.pixelSize << "\"";
+    // Words longer than the room, in another language, are pressed into it rather than cut.
+    if (words != shown.text) {
+      svg << " textLength=\"" << shown.rect.width << "\" lengthAdjust=\"spacingAndGlyphs\"";
+    }
+    svg << ">" << Escaped(words) << "</text>\n";
   };
   svg << "      <svg id=\"" << Escaped(row.name) << "\" class=\"banner\" role=\"img\" aria-label=\""
-      << Escaped(row.spokenName) << "\" aria-describedby=\"" << About(row) << "\" viewBox=\"0 0 "
-      << kBannerWidth << ' ' << kBannerHeight << "\">\n  <rect class=\"frame\" ";
+      << Escaped(SpokenName(row, language.words())) << "\" aria-describedby=\"" << About(row)
+      << "\" viewBox=\"0 0 " << kBannerWidth << ' ' << kBannerHeight
+      << "\">\n  <rect class=\"frame\" ";
   rect(kFrame);
   svg << " rx=\"" << kFrameRadius << "\"/>\n<g stroke-width=\"" << kInkWidth << "\">\n";
   line(kConductor[0], kConductor[1]);
@@ -126,19 +157,23 @@ void WriteBanner(std::ostream& svg, const Control& row) {
     svg << "/>\n";
   }
   svg << "</g>\n";
-  text(kTitle, "title");
-  text(kSubtitle, "subtitle");
+  text(kTitle, "title", kTitle.text);
+  text(kSubtitle, "subtitle", language.said(context::kAbout, kSubtitle.text));
   svg << "      </svg>\n";
 }
 
-void WriteControl(std::ostream& page, const Control& row) {
+void WriteControl(std::ostream& page, const Control& row, const Language& language) {
   const std::string name = Escaped(row.name);
+  const Words words = language.words();
+  const std::string text = Escaped(Shown(row, words));
+  const std::string spokenName = Escaped(SpokenName(row, words));
+  const std::string description = Escaped(Description(row, words));
   switch (row.kind) {
     case ControlKind::ValueBox:
       page << "      <input id=\"" << name << "\" class=\"box " << AlignmentClass(row)
-           << "\" type=\"text\" value=\"" << Escaped(row.text) << "\" data-box=\""
-           << static_cast<int>(*BoxOf(row.id)) << "\" aria-label=\"" << Escaped(row.spokenName)
-           << "\" aria-describedby=\"" << About(row) << "\" title=\"" << Escaped(row.description)
+           << "\" type=\"text\" value=\"" << text << "\" data-box=\""
+           << static_cast<int>(*BoxOf(row.id)) << "\" aria-label=\"" << spokenName
+           << "\" aria-describedby=\"" << About(row) << "\" title=\"" << description
            << "\" autocomplete=\"off\" spellcheck=\"false\" autocapitalize=\"off\""
               " autocorrect=\"off\">\n"
            << "      <span id=\"" << name << "-shown\" class=\"shown " << AlignmentClass(row)
@@ -148,27 +183,25 @@ void WriteControl(std::ostream& page, const Control& row) {
       page << "      <button id=\"" << name
            << "\" class=\"command\" type=\"button\" data-command=\""
            << static_cast<int>(CommandOf(row.id)) << "\" aria-describedby=\"" << About(row)
-           << "\" title=\"" << Escaped(row.description) << "\"";
-      if (row.spokenName != row.text) {
-        page << " aria-label=\"" << Escaped(row.spokenName) << "\"";
+           << "\" title=\"" << description << "\"";
+      if (spokenName != text) {
+        page << " aria-label=\"" << spokenName << "\"";
       }
-      page << ">" << Escaped(row.text) << "</button>\n";
+      page << ">" << text << "</button>\n";
       break;
     case ControlKind::TextLabel:
       if (row.standsBy) {
         page << "      <label id=\"" << name << "\" class=\"caption\" for=\""
-             << Escaped(Row(*row.standsBy).name) << "\">" << Escaped(row.text) << "</label>\n";
+             << Escaped(Row(*row.standsBy).name) << "\">" << text << "</label>\n";
       } else {
-        page << "      <span id=\"" << name << "\" class=\"caption\">" << Escaped(row.text)
-             << "</span>\n";
+        page << "      <span id=\"" << name << "\" class=\"caption\">" << text << "</span>\n";
       }
       return;
     case ControlKind::Picture:
-      WriteBanner(page, row);
+      WriteBanner(page, row, language);
       break;
   }
-  page << "      <span id=\"" << About(row) << "\" hidden>" << Escaped(row.description)
-       << "</span>\n";
+  page << "      <span id=\"" << About(row) << "\" hidden>" << description << "</span>\n";
 }
 
 // The page's template with each {{slot}} filled in. Throws on a slot it has no value for, and on a
@@ -200,7 +233,34 @@ std::string Filled(std::string_view page, const std::map<std::string_view, std::
   return out;
 }
 
-std::string Page(std::string_view pageTemplate, std::string_view version) {
+// The words the module's reports and results are made of, as the page hands them to it: a JSON
+// object of each key (context, 0x04, English) and its translation. English needs none.
+std::string ModuleWords(const Language& language) {
+  json::Members words;
+  for (const auto& [key, translation] : language.catalogue.entries()) {
+    words.emplace_back(key, json::String(translation));
+  }
+  return language.code.empty() ? "{}" : json::Object(words, 0);
+}
+
+// The languages the page is written in besides English, for the script that opens the user's:
+// [{"code": "de", "tag": "de", "otherScripts": [...]}, ...].
+std::string LanguagesJson(const std::vector<Language>& languages) {
+  std::vector<std::string> list;
+  for (const Language& language : languages) {
+    std::vector<std::string> otherScripts;
+    for (const std::string_view tag : velnor::panel::OtherScriptsOf(language.code)) {
+      otherScripts.push_back(json::String(tag));
+    }
+    list.push_back(json::Object(
+        {{"code", json::String(language.code)}, {"otherScripts", json::Array(otherScripts, 0)}},
+        0));
+  }
+  return json::Array(list, 0);
+}
+
+std::string Page(std::string_view pageTemplate, std::string_view version, const Language& language,
+                 const std::string& languages) {
   std::ostringstream schematic;
   for (const Line& line : kLines) {
     schematic << "        <line id=\"" << line.name << "\" x1=\"" << line.x1 << "\" y1=\""
@@ -209,22 +269,31 @@ std::string Page(std::string_view pageTemplate, std::string_view version) {
   }
   std::ostringstream controls;
   for (const Control* row : InTabOrder()) {
-    WriteControl(controls, *row);
+    WriteControl(controls, *row, language);
   }
-  return Filled(pageTemplate,
-                {
-                    {"summary", Escaped(kSummary)},
-                    {"caption", Escaped(kCaption)},
-                    {"version", Escaped(version)},
-                    {"window-name", Escaped(kWindowName)},
-                    {"client-width", std::to_string(kClientWidth)},
-                    {"client-height", std::to_string(kClientHeight)},
-                    {"schematic", schematic.str()},
-                    {"controls", controls.str()},
-                    // The face's rule for fitting a long number, which the page's script follows.
-                    {"smallest-legible-pixels", std::to_string(fitting::kSmallestLegiblePixels)},
-                    {"exponent-pattern", Escaped(fitting::kExponentPattern)},
-                });
+  return Filled(
+      pageTemplate,
+      {
+          {"language", language.tag()},
+          {"languages", Escaped(languages)},
+          {"manifest", language.file("manifest", "webmanifest")},
+          {"summary", Escaped(language.said(context::kPage, velnor::panel::kPageSummary))},
+          {"no-webassembly", Escaped(language.said(context::kPage, velnor::panel::kNoWebAssembly))},
+          {"no-script", Escaped(language.said(context::kPage, velnor::panel::kNoScript))},
+          {"ok", Escaped(language.said(context::kButton, velnor::panel::kOK))},
+          // JSON inside a script element, where no '<' is left to end it.
+          {"words", ModuleWords(language)},
+          {"caption", Escaped(kCaption)},
+          {"version", Escaped(version)},
+          {"window-name", Escaped(kWindowName)},
+          {"client-width", std::to_string(kClientWidth)},
+          {"client-height", std::to_string(kClientHeight)},
+          {"schematic", schematic.str()},
+          {"controls", controls.str()},
+          // The face's rule for fitting a long number, which the page's script follows.
+          {"smallest-legible-pixels", std::to_string(fitting::kSmallestLegiblePixels)},
+          {"exponent-pattern", Escaped(fitting::kExponentPattern)},
+      });
 }
 
 // Where each control sits, in the window's own units.
@@ -247,7 +316,7 @@ void WriteLayout(std::ostream& style) {
   }
 }
 
-void WriteManifest(std::ostream& manifest) {
+void WriteManifest(std::ostream& manifest, const Language& language) {
   const auto icon = [](std::string_view file, std::string_view sizes, std::string_view type) {
     return json::Object(
         {{"src", json::String(file)}, {"sizes", json::String(sizes)}, {"type", json::String(type)}},
@@ -257,8 +326,10 @@ void WriteManifest(std::ostream& manifest) {
                   {
                       {"name", json::String(kCaption)},
                       {"short_name", json::String(kWindowName)},
-                      {"description", json::String(kSummary)},
-                      {"start_url", json::String("./index.html")},
+                      {"description",
+                       json::String(language.said(context::kPage, velnor::panel::kPageSummary))},
+                      {"lang", json::String(language.tag())},
+                      {"start_url", json::String("./" + language.file("index", "html"))},
                       {"scope", json::String("./")},
                       {"display", json::String("standalone")},
                       {"icons", json::Array({icon("velnor.svg", "any", "image/svg+xml"),
@@ -287,8 +358,9 @@ std::optional<std::string> Read(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: page_writer <page template> <site folder> <version>\n";
+  if (argc < 4 || argc % 2 != 0) {
+    std::cerr << "usage: page_writer <page template> <site folder> <version> "
+                 "[<language> <compiled catalogue>]...\n";
     return 2;
   }
   const std::optional<std::string> pageTemplate = Read(argv[1]);
@@ -298,17 +370,39 @@ int main(int argc, char** argv) {
   }
   const std::string site = argv[2];
   const std::string_view version = argv[3];
+  std::vector<Language> languages;
+  for (int at = 4; at + 1 < argc; at += 2) {
+    const std::optional<std::string> compiled = Read(argv[at + 1]);
+    const velnor::panel::Catalogue catalogue =
+        velnor::panel::Catalogue::FromCompiled(compiled.value_or(""));
+    if (catalogue.entries().empty()) {
+      std::cerr << "page_writer: no catalogue in " << argv[at + 1] << "\n";
+      return 1;
+    }
+    languages.push_back({.code = argv[at], .catalogue = catalogue});
+  }
+  const std::string languageList = LanguagesJson(languages);
+  // English first, then each language: its page and its manifest.
+  languages.insert(languages.begin(), Language{});
   // Filled before any file is opened: a template that does not fit leaves no half-written page.
-  std::string page;
+  std::vector<std::string> pages;
   try {
-    page = Page(*pageTemplate, version);
+    for (const Language& language : languages) {
+      pages.push_back(Page(*pageTemplate, version, language, languageList));
+    }
   } catch (const std::exception& failure) {
     std::cerr << "page_writer: " << failure.what() << "\n";
     return 1;
   }
-  const bool written = Write(site + "/index.html", [&page](std::ostream& out) { out << page; }) &&
-                       Write(site + "/velnor-layout.css", WriteLayout) &&
-                       Write(site + "/manifest.webmanifest", WriteManifest);
+  bool written = Write(site + "/velnor-layout.css", WriteLayout);
+  for (std::size_t at = 0; at < languages.size(); ++at) {
+    const Language& language = languages[at];
+    written = written &&
+              Write(site + "/" + language.file("index", "html"),
+                    [&pages, at](std::ostream& out) { out << pages[at]; }) &&
+              Write(site + "/" + language.file("manifest", "webmanifest"),
+                    [&language](std::ostream& out) { WriteManifest(out, language); });
+  }
   if (!written) {
     std::cerr << "page_writer: cannot write into " << site << "\n";
     return 1;

@@ -6,7 +6,9 @@
 
 const assert = require('node:assert/strict');
 const { chromium } = require('playwright-core');
-const { runEngine, commonChecks, germanChecks } = require('./scenario');
+const {
+  runEngine, commonChecks, germanChecks, languageChecks,
+} = require('./scenario');
 const { driverFor } = require('./page_driver');
 const { serveSite } = require('./site_server');
 const { needProgram, siteFolder } = require('./engine');
@@ -151,6 +153,11 @@ runEngine(async (check) => {
 
     const german = await browser.newContext({ locale: 'de-DE' });
     await germanChecks(check, pageFor(await german.newPage()), server.url);
+    for (const locale of ['de-DE', 'ja-JP']) {
+      const context = await browser.newContext({ locale });
+      await languageChecks(check, pageFor(await context.newPage()), server.url, locale);
+      await context.close();
+    }
   } finally {
     await browser.close();
     await server.close();

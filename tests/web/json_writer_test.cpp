@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Escape{"AQuotationMark", "the \"pad\"", R"("the \"pad\"")"},
                     Escape{"ABackslash", R"(C:\velnor)", R"("C:\\velnor")"},
                     Escape{"ControlCharacters", "a\nb\tc\x01", R"("a\nb\tc\u0001")"},
-                    Escape{"MarkupStaysAsItIs", "<b>&amp;</b>", "\"<b>&amp;</b>\""},
+                    // A "</script>" inside a string would end the page's script it is written into.
+                    Escape{"NoTagOpens", "<b>&amp;</script>", R"("\u003cb>&amp;\u003c/script>")"},
                     Escape{"BeyondAscii", "50 \u03a9 \u2026", "\"50 \u03a9 \u2026\""}),
     [](const testing::TestParamInfo<Escape>& info) { return std::string(info.param.name); });
 

@@ -24,6 +24,8 @@ const readState = `(() => {
     headline: document.getElementById('ReportHeadline').textContent,
     detail: document.getElementById('ReportDetail').textContent,
     results: document.getElementById('Results').textContent,
+    language: document.documentElement.lang,
+    caption: document.getElementById('Label1').textContent,
     resources: performance.getEntriesByType('resource').map((entry) => entry.name),
   };
 })()`;
@@ -223,6 +225,43 @@ async function germanChecks(check, driver, url) {
   });
 }
 
+// A browser in one of the calculator's languages opens the page in it; its words, written out by
+// hand: the top caption, a report, the results as a screen reader is told them.
+const inTheirLanguage = {
+  'de-DE': {
+    language: 'de',
+    caption: 'Systemimpedanz (Ohm)',
+    headline: 'Keine Zahl',
+    detail: /^\u201eabc\u201c im Feld \u201eSystemimpedanz \(Ohm\)\u201c ist keine Zahl\./,
+    results: 'Z Eing. 50,59, Verlust (dB) -3,05',
+  },
+  'ja-JP': {
+    language: 'ja',
+    caption: '\u7279\u6027\u30a4\u30f3\u30d4\u30fc\u30c0\u30f3\u30b9(\u03a9)',
+    headline: '\u6570\u5024\u3067\u306f\u3042\u308a\u307e\u305b\u3093',
+    detail: /\u300cabc\u300d\u306f\u6570\u5024\u3067\u306f\u3042\u308a\u307e\u305b\u3093\u3002/,
+    results: '\u5165\u529bZ 50.59, \u640d\u5931(dB) -3.05',
+  },
+};
+
+async function languageChecks(check, driver, url, locale) {
+  const expected = inTheirLanguage[locale];
+  await check(`a ${locale} browser is spoken to in its language`, async () => {
+    await driver.open(url);
+    let state = await driver.state();
+    assert.equal(state.language, expected.language);
+    assert.equal(state.caption, expected.caption);
+    await driver.click('SolveMine');
+    assert.equal((await driver.state()).results, expected.results);
+    await driver.type('Z0', 'abc');
+    await driver.click('Solve');
+    state = await driver.state();
+    assert.equal(state.reportOpen, true, 'the report is open');
+    assert.equal(state.headline, expected.headline);
+    assert.match(state.detail, expected.detail);
+  });
+}
+
 // The checks of an engine that starts a browser per language: `start(language)`, given 'en-US' or
 // 'de-DE', resolves to { driver, close } for a browser in that language. The site is served for
 // the while.
@@ -236,6 +275,7 @@ async function englishThenGerman(check, site, start) {
     browser = null;
     browser = await start('de-DE');
     await germanChecks(check, browser.driver, server.url);
+    await languageChecks(check, browser.driver, server.url, 'de-DE');
   } finally {
     await browser?.close();
     await server.close();
@@ -253,5 +293,5 @@ function runEngine(body) {
 }
 
 module.exports = {
-  pasteInto, readState, runEngine, commonChecks, germanChecks, englishThenGerman,
+  pasteInto, readState, runEngine, commonChecks, germanChecks, languageChecks, englishThenGerman,
 };

@@ -214,6 +214,18 @@
       text.replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]|[\uD800-\uDFFF]/g, (unit) =>
         unit.length === 2 ? unit : '\uFFFD',
       );
+    // The page's words for the reports and results, handed over once: each key and its
+    // translation ended by a NUL.
+    const words = Object.entries(JSON.parse(byId('Words').textContent))
+      .map(([key, translation]) => `${key}\0${translation}\0`)
+      .join('');
+    if (words) {
+      const size = module.lengthBytesUTF8(words);
+      const at = module._malloc(size + 1);
+      module.stringToUTF8(words, at, size + 1);
+      module.cwrap('velnor_words', null, ['number', 'number'])(at, size);
+      module._free(at);
+    }
     calculator = (command, decimalMark, texts) => {
       const lines = texts.map(wellFormed).join('\n');
       const size = module.lengthBytesUTF8(lines);

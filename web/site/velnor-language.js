@@ -1,0 +1,30 @@
+// Opens the page in the user's language: the first of the browser's languages that English or one
+// of the page's translations speaks decides, by the desktop's rule. Run before the page is drawn,
+// so that an English page is never shown to someone it is not for.
+'use strict';
+
+(() => {
+  const root = document.documentElement;
+  if (root.lang !== 'en') {
+    return;
+  }
+  const translations = JSON.parse(root.dataset.languages);
+  const normal = (tag) => tag.toLowerCase().replace(/_/g, '-');
+  const languageOf = (tag) => normal(tag).split('-')[0];
+  // A tag within a range: the range itself, or it followed by more subtags.
+  const within = (tag, range) => tag === range || tag.startsWith(`${range}-`);
+  for (const tag of navigator.languages || [navigator.language]) {
+    if (languageOf(tag) === 'en') {
+      return;
+    }
+    const spoken = translations.find(
+      ({ code, otherScripts }) =>
+        languageOf(code) === languageOf(tag) &&
+        !otherScripts.some((range) => within(normal(tag), range)),
+    );
+    if (spoken) {
+      location.replace(`index.${spoken.code}.html${location.search}${location.hash}`);
+      return;
+    }
+  }
+})();
