@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "panel/number_fitting.h"
 #include "tests/support/box_changes.h"
 #include "window/banner.h"
+#include "window/qt_words.h"
 #include "window/twips.h"
 #include "window/value_box.h"
 #include "window/wrapping_button.h"
@@ -38,6 +40,15 @@ QString NameOf(const layout::Control& control) {
 
 QString TextOf(const layout::Control& control) {
   return QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+}
+
+// A text with a letter of the English alphabet in it: in a made-up language of accented letters,
+// a text the catalogues left out.
+bool HasPlainLetters(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+  });
 }
 
 // The box texts that a test sets or expects, as "name=text" pairs.
@@ -58,6 +69,36 @@ class CalculatorWindowTest : public QObject {
 
  private:
   QFont defaultFont_;
+  std::vector<std::unique_ptr<QTranslator>> translators_;
+
+  // Speaks the language of the catalogue at `path` (a resource or a file) until the case ends.
+  void speak(const QString& path) {
+    auto translator = std::make_unique<QTranslator>();
+    QVERIFY2(translator->load(path), qPrintable(path));
+    QCoreApplication::installTranslator(translator.get());
+    translators_.push_back(std::move(translator));
+  }
+
+  // What a screen reader is told once the button's calculation ends.
+  static QString resultsSaid(const QWidget& window, const QString& button) {
+    static QString announced;
+    announced.clear();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      if (event->type() == QAccessible::Announcement) {
+        announced = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+      }
+    });
+    click(window, button);
+    QAccessible::installUpdateHandler(nullptr);
+#else
+    click(window, button);
+    // Before Qt 6.8 the button's description leads with the results, before its own.
+    const QWidget* pressed = control<QWidget>(window, button);
+    announced = pressed->accessibleDescription().chopped(pressed->toolTip().size() + 2);
+#endif
+    return announced;
+  }
 
   std::unique_ptr<CalculatorWindow> openWindow(int fontPixels = 0) {
     QFont font = defaultFont_;
@@ -119,8 +160,16 @@ class CalculatorWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { defaultFont_ = QApplication::font(); }
-  void cleanup() { QApplication::setFont(defaultFont_); }
+  void initTestCase() {
+    defaultFont_ = QApplication::font();
+  }
+  void cleanup() {
+    QApplication::setFont(defaultFont_);
+    for (const auto& translator : translators_) {
+      QCoreApplication::removeTranslator(translator.get());
+    }
+    translators_.clear();
+  }
 
   void aSmallFontKeepsTheDrawingExact() {
     auto window = openWindow(9);
@@ -842,13 +891,114 @@ class CalculatorWindowTest : public QObject {
     });
     const bool solved = !click(*window, "Solve").shown;
     const bool analysed = !click(*window, "SolveMine").shown;
-    setTexts(*window, {{"dB", "0"}});
+    setTexts(*window, {{ "dB", "0" }});
     const bool failed = click(*window, "Solve").shown;
     QAccessible::installUpdateHandler(nullptr);
     QVERIFY(solved && analysed && failed);
     // Each result once, and nothing for a failure: its report is spoken as an alert.
     QCOMPARE(announced,
              QStringList({"R1 292.4, R2 17.61, politely", "Input Z 50, Loss in dB -3, politely"}));
+  }
+#endif
+
+  // In the desktop's language, as its engineers write it; the words written out by hand.
+  void speaksTheDesktopsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("spokenName");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("qtCancel");
+    QTest::newRow("German") << "de"
+                            << "Systemimpedanz (Ohm)"
+                            << "Systemimpedanz (Ohm)"
+                            << "Exakte Werte berechnen"
+                            << "Z Eing. 50.59, Verlust (dB) -3.05"
+                            << "Keine Zahl"
+                            << "\u201eabc\u201c im Feld \u201eSystemimpedanz (Ohm)\u201c ist keine "
+                               "Zahl."
+                            << "Abbrechen";
+    QTest::newRow("Japanese")
+        << "ja"
+        << "\u7279\u6027\u30a4\u30f3\u30d4\u30fc\u30c0\u30f3\u30b9(\u03a9)"
+        << "\u7279\u6027\u30a4\u30f3\u30d4\u30fc\u30c0\u30f3\u30b9(\u03a9)"
+        << "\u6b63\u78ba\u306a\u5024\u3092\u8a08\u7b97"
+        << "\u5165\u529bZ 50.59, \u640d\u5931(dB) -3.05"
+        << "\u6570\u5024\u3067\u306f\u3042\u308a\u307e\u305b\u3093"
+        << "\u300cabc\u300d\u306f\u6570\u5024\u3067\u306f\u3042\u308a\u307e\u305b\u3093\u3002"
+        << "\u30ad\u30e3\u30f3\u30bb\u30eb";
+  }
+
+  void speaksTheDesktopsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, spokenName);
+    QFETCH(QString, button);
+    QFETCH(QString, results);
+    QFETCH(QString, headline);
+    QFETCH(QString, detail);
+    QFETCH(QString, qtCancel);
+    speak(":/translations/velnor_" + language);
+    speak(":/translations/qtbase_" + language);
+    auto window = openWindow();
+    QCOMPARE(control<QLabel>(*window, "Label1")->text(), caption);
+    QVERIFY2(control<QWidget>(*window, "Z0")->accessibleName().startsWith(spokenName),
+             qPrintable(control<QWidget>(*window, "Z0")->accessibleName()));
+    QCOMPARE(control<QAbstractButton>(*window, "Solve")->text(), button);
+    QVERIFY(window->captionsFitAt(window->layoutScale()));
+    QCOMPARE(resultsSaid(*window, "SolveMine"), results);
+    setTexts(*window, {{"Z0", "abc"}});
+    const Report report = click(*window, "Solve");
+    QVERIFY(report.shown);
+    QCOMPARE(report.text, headline);
+    QVERIFY2(report.detail.contains(detail), qPrintable(report.detail));
+    // Qt's own words in the language too, as on the buttons of Qt's dialogs.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+  }
+
+#ifdef VELNOR_MADE_UP_CATALOGUE
+  // A made-up language, every text accented and about 40 % longer: a text still in plain letters
+  // was left out of the catalogues, and every caption must still fit, at any font size.
+  void aLongerLanguageIsShownWholeAndComplete_data() {
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("desktop's font") << 0;
+    QTest::newRow("11 px") << 11;
+    QTest::newRow("14 px") << 14;
+    QTest::newRow("20 px") << 20;
+  }
+
+  void aLongerLanguageIsShownWholeAndComplete() {
+    QFETCH(int, fontPixels);
+    speak(QStringLiteral(VELNOR_MADE_UP_CATALOGUE));
+    auto window = openWindow(fontPixels);
+    const double scale = window->layoutScale();
+    QVERIFY(window->captionsFitAt(scale));
+    for (const auto& c : kControls) {
+      const QWidget* widget = control<QWidget>(*window, NameOf(c));
+      const QSize room = widget->size();
+      if (c.kind == ControlKind::TextLabel) {
+        const auto* label = static_cast<const QLabel*>(widget);
+        QVERIFY2(!HasPlainLetters(label->text()), qPrintable(label->text()));
+        QVERIFY2(label->sizeHint().width() <= room.width(), qPrintable(label->text()));
+      }
+      if (c.kind == ControlKind::CommandButton) {
+        const auto* button = static_cast<const WrappingButton*>(widget);
+        QVERIFY2(!HasPlainLetters(button->text()), qPrintable(button->text()));
+        QVERIFY2(button->captionFits(room, 2), qPrintable(button->text()));
+      }
+      for (const QString& spoken : {widget->accessibleName(), widget->accessibleDescription()}) {
+        QVERIFY2(!HasPlainLetters(spoken), qPrintable(spoken));
+      }
+    }
+    QVERIFY(!HasPlainLetters(resultsSaid(*window, "SolveMine")));
+    // A report, but for the text typed, which stays as typed.
+    setTexts(*window, {{ "R1", "abc" }});
+    const Report report = click(*window, "SolveMine");
+    QVERIFY(report.shown);
+    QVERIFY2(!HasPlainLetters(report.text), qPrintable(report.text));
+    QVERIFY2(!HasPlainLetters(QString(report.detail).remove("abc")), qPrintable(report.detail));
   }
 #endif
 
