@@ -88,8 +88,11 @@ class Listener:
             self.hear, "object:announcement", "object:property-change:accessible-description")
 
     def hear(self, event):
-        said = event.any_data if isinstance(event.any_data, str) else event.source.description
-        self.heard.append(said.split(". ")[0])
+        if isinstance(event.any_data, str):
+            self.heard.append(event.any_data)
+        else:
+            # The results, then the button's own description.
+            self.heard.append(event.source.description.rsplit(". ", 1)[0])
 
     def wait_to_hear(self, words, seconds=5):
         """Runs the accessibility events in until `words` has been heard; what was heard."""
@@ -152,6 +155,33 @@ def design_and_analysis_and_a_failure():
         server.stop()
 
 
+def in_german():
+    """The desktop in German: the window found and used by its German words alone."""
+    server = XServer("1024x768", "--dpi", "96")
+    calculator = Calculator(server, LANGUAGE="de_DE:de")
+    listener = Listener()
+    try:
+        calculator.type_into("Systemimpedanz (Ohm)", "75")
+        calculator.type_into("Soll-D\u00e4mpfung (dB)", "6")
+        calculator.press("Exakte Werte berechnen")
+        expected = {"R1, Querwiderstand am Eingang": "225.71", "R2, L\u00e4ngswiderstand": "56.03"}
+        shown = texts_become(calculator, expected)
+        check(shown == expected, f"in German, a 75 ohm, 6 dB design shows {shown}")
+        calculator.press("Mit MEINEN Werten")
+        heard = listener.wait_to_hear("Z Eing. 75, Verlust (dB) -6")
+        check(heard[1:] == ["Z Eing. 75, Verlust (dB) -6"],
+              f"a screen reader is told the analysis in German: {heard}")
+        calculator.type_into("Soll-D\u00e4mpfung (dB)", "0")
+        calculator.press("Exakte Werte berechnen")
+        alert = wait_for(calculator.alert, "the failure report")
+        said = " ".join(n.name for n in pyatspi.findAllDescendants(alert, lambda n: n.name))
+        check("Division durch null" in said and "0\u00a0dB" in said,
+              f"the report says in German {said!r}")
+    finally:
+        calculator.stop()
+        server.stop()
+
+
 def fits_a_small_screen_with_a_large_font():
     server = XServer("800x600", "--dpi", "96")
     # Twice the usual font size: 20 points where the desktop's is 10.
@@ -174,6 +204,7 @@ def fits_a_small_screen_with_a_large_font():
 
 
 design_and_analysis_and_a_failure()
+in_german()
 fits_a_small_screen_with_a_large_font()
 passed = "passed" if not failures else "FAILED"
 print(f"end to end: {passed}, {len(failures)} failed check(s)")
