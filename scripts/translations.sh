@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the catalogues' template, po/velnor.pot, from every text of the face (the control table,
-# the reports, the page) and of the launcher and the metainfo, and merges it into each language's
+# the reports, the page), of the launcher and the metainfo, and of the Windows installer
+# (packaging/windows/installer.pot), and merges it into each language's
 # catalogue, where a translator finds the new texts untranslated and the changed ones fuzzy.
 #   bash scripts/translations.sh [--check] [BUILD_DIR]
 # --check writes nothing: it exits 1 where po/velnor.pot is not the template the code gives.
@@ -23,7 +24,8 @@ trap 'rm -rf "$work"' EXIT
 # Relative names, and files without line numbers, so that the template changes only when words do.
 (cd "$checkout" && grep -v '^#' po/POTFILES | xargs xgettext --from-code=UTF-8 --add-location=file \
   --package-name="Velnor Calculator" -o "$work/packaging.pot")
-msgcat --use-first "$work/face.pot" "$work/packaging.pot" |
+msgcat --use-first "$work/face.pot" "$work/packaging.pot" \
+  "$checkout/packaging/windows/installer.pot" |
   grep -v '^"POT-Creation-Date: ' >"$work/velnor.pot"
 
 if $check; then
