@@ -114,69 +114,62 @@ def texts_become(calculator, expected):
         time.sleep(0.05)
 
 
-def design_and_analysis_and_a_failure():
+# The words on the screen that the scenario finds the controls by, in each language it runs in:
+# the captions (the results are said by them), each box's spoken name as it begins, the buttons,
+# the headline of a report.
+LANGUAGES = {
+    "English": dict(
+        environment={}, z0="System Impedance (Ohms)", dB="Desired Attenuation (dB)",
+        r1="R1, input", r2="R2", r3="R1, output", zin="Input Z", loss="Loss in dB",
+        solve="Solve for Exact Values", solve_mine="Solve for MY values",
+        division_by_zero="Division by zero"),
+    "German": dict(
+        environment={"LANGUAGE": "de_DE:de"}, z0="Systemimpedanz (Ohm)",
+        dB="Soll-D\u00e4mpfung (dB)", r1="R1, Querwiderstand am Eingang",
+        r2="R2, L\u00e4ngswiderstand", r3="R1, Querwiderstand am Ausgang", zin="Z Eing.",
+        loss="Verlust (dB)", solve="Exakte Werte berechnen", solve_mine="Mit MEINEN Werten",
+        division_by_zero="Division durch null"),
+}
+
+
+def design_and_analysis_and_a_failure(language):
+    words = LANGUAGES[language]
     server = XServer("1024x768", "--dpi", "96")
-    calculator = Calculator(server)
+    calculator = Calculator(server, **words["environment"])
     listener = Listener()
     try:
-        calculator.type_into("System Impedance (Ohms)", "75")
-        calculator.type_into("Desired Attenuation (dB)", "6")
-        calculator.press("Solve for Exact Values")
-        expected = {"R1, input": "225.71", "R2": "56.03", "R1, output": "225.71"}
+        calculator.type_into(words["z0"], "75")
+        calculator.type_into(words["dB"], "6")
+        calculator.press(words["solve"])
+        expected = {words["r1"]: "225.71", words["r2"]: "56.03", words["r3"]: "225.71"}
         shown = texts_become(calculator, expected)
-        check(shown == expected, f"a 75 ohm, 6 dB design shows {shown}")
+        check(shown == expected, f"in {language}, a 75 ohm, 6 dB design shows {shown}")
         heard = listener.wait_to_hear("R1 225.71, R2 56.03")
         check(heard == ["R1 225.71, R2 56.03"], f"a screen reader is told the design: {heard}")
 
-        calculator.press("Solve for MY values")
-        expected = {"Input Z": "75", "Loss in dB": "-6"}
+        calculator.press(words["solve_mine"])
+        expected = {words["zin"]: "75", words["loss"]: "-6"}
         shown = texts_become(calculator, expected)
         check(shown == expected, f"its analysis shows {shown}")
-        heard = listener.wait_to_hear("Input Z 75, Loss in dB -6")
-        check(heard[1:] == ["Input Z 75, Loss in dB -6"],
-              f"a screen reader is told the analysis: {heard}")
+        analysis = f"{words['zin']} 75, {words['loss']} -6"
+        heard = listener.wait_to_hear(analysis)
+        check(heard[1:] == [analysis], f"a screen reader is told the analysis: {heard}")
 
-        calculator.type_into("Desired Attenuation (dB)", "0")
-        calculator.press("Solve for Exact Values")
+        calculator.type_into(words["dB"], "0")
+        calculator.press(words["solve"])
         alert = wait_for(calculator.alert, "the failure report")
         said = " ".join(n.name for n in pyatspi.findAllDescendants(alert, lambda n: n.name))
-        check("Division by zero" in said and "0\u00a0dB" in said, f"the report says {said!r}")
+        check(words["division_by_zero"] in said and "0\u00a0dB" in said,
+              f"the report says {said!r}")
         calculator.click(wait_for(
             lambda: pyatspi.findDescendant(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON),
             "the report's OK button"))
         wait_for(lambda: calculator.alert() is None, "the report closing")
         focused = wait_for(
-            lambda: calculator.box("Desired Attenuation (dB)").getState().contains(
-                pyatspi.STATE_FOCUSED), "the focus in Desired Attenuation (dB)", seconds=5)
-        check(focused, "after the report the focus is in Desired Attenuation (dB)")
-        check(calculator.text_of("R1, input") == "225.71", "what was written before stays")
-    finally:
-        calculator.stop()
-        server.stop()
-
-
-def in_german():
-    """The desktop in German: the window found and used by its German words alone."""
-    server = XServer("1024x768", "--dpi", "96")
-    calculator = Calculator(server, LANGUAGE="de_DE:de")
-    listener = Listener()
-    try:
-        calculator.type_into("Systemimpedanz (Ohm)", "75")
-        calculator.type_into("Soll-D\u00e4mpfung (dB)", "6")
-        calculator.press("Exakte Werte berechnen")
-        expected = {"R1, Querwiderstand am Eingang": "225.71", "R2, L\u00e4ngswiderstand": "56.03"}
-        shown = texts_become(calculator, expected)
-        check(shown == expected, f"in German, a 75 ohm, 6 dB design shows {shown}")
-        calculator.press("Mit MEINEN Werten")
-        heard = listener.wait_to_hear("Z Eing. 75, Verlust (dB) -6")
-        check(heard[1:] == ["Z Eing. 75, Verlust (dB) -6"],
-              f"a screen reader is told the analysis in German: {heard}")
-        calculator.type_into("Soll-D\u00e4mpfung (dB)", "0")
-        calculator.press("Exakte Werte berechnen")
-        alert = wait_for(calculator.alert, "the failure report")
-        said = " ".join(n.name for n in pyatspi.findAllDescendants(alert, lambda n: n.name))
-        check("Division durch null" in said and "0\u00a0dB" in said,
-              f"the report says in German {said!r}")
+            lambda: calculator.box(words["dB"]).getState().contains(pyatspi.STATE_FOCUSED),
+            "the focus in the attenuation's box", seconds=5)
+        check(focused, "after the report the focus is in the attenuation's box")
+        check(calculator.text_of(words["r1"]) == "225.71", "what was written before stays")
     finally:
         calculator.stop()
         server.stop()
@@ -203,8 +196,8 @@ def fits_a_small_screen_with_a_large_font():
         server.stop()
 
 
-design_and_analysis_and_a_failure()
-in_german()
+design_and_analysis_and_a_failure("English")
+design_and_analysis_and_a_failure("German")
 fits_a_small_screen_with_a_large_font()
 passed = "passed" if not failures else "FAILED"
 print(f"end to end: {passed}, {len(failures)} failed check(s)")

@@ -42,6 +42,7 @@ QString TextOf(const layout::Control& control) {
   return QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
 }
 
+#ifdef VELNOR_MADE_UP_CATALOGUE
 // A text with a letter of the English alphabet in it: in a made-up language of accented letters,
 // a text the catalogues left out.
 bool HasPlainLetters(const QString& text) {
@@ -50,6 +51,7 @@ bool HasPlainLetters(const QString& text) {
            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
   });
 }
+#endif
 
 // The box texts that a test sets or expects, as "name=text" pairs.
 using BoxTexts = QList<QPair<QString, QString>>;
