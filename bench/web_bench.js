@@ -1,6 +1,7 @@
 // The browser edition's figures, in headless Chromium from Debian's packages:
 //   the site folder's size, whole and gzipped file by file (as a server sends it);
-//   from opening index.html from disk to the module compiled and the boxes usable;
+//   from opening index.html from disk to the module compiled and the boxes usable, in an English
+//   browser and in a German one (index.html moving on to index.de.html);
 //   a click on a button to the boxes updated;
 //   Solve and SolveMine in WebAssembly, per run, beside the native build's own benchmark.
 //   node bench/web_bench.js <site folder> [native velnor_calc_bench]
@@ -39,15 +40,25 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     "document.documentElement.dataset.ready = 'true'; performance.mark('velnor-ready');");
   // The two in turn, so that whatever else the machine does falls on both alike; the first
   // opening of each, which also warms the browser's caches, is not counted.
-  const opened = { 'the page': url, 'the floor': `file://${floor}/index.html` };
-  const ready = { 'the page': [], 'the floor': [] };
+  // Timed from the moment the page is asked for, so that a German browser's move from index.html
+  // to index.de.html counts.
+  const english = await browser.newContext({ locale: 'en-US' });
+  const german = await browser.newContext({ locale: 'de-DE' });
+  const opened = {
+    'the page': [english, url],
+    'the page in German': [german, url],
+    'the floor': [english, `file://${floor}/index.html`],
+  };
+  const ready = Object.fromEntries(Object.keys(opened).map((name) => [name, []]));
   for (let i = 0; i <= 21; i += 1) {
-    for (const [name, address] of Object.entries(opened)) {
-      const page = await browser.newPage();
+    for (const [name, [context, address]] of Object.entries(opened)) {
+      const page = await context.newPage();
+      const asked = Date.now();
       await page.goto(address);
       await page.waitForSelector('html[data-ready]');
-      const time = await page.evaluate(() => performance.getEntriesByName('velnor-ready')[0].startTime);
-      if (i > 0) ready[name].push(time);
+      const at = await page.evaluate(
+        () => performance.timeOrigin + performance.getEntriesByName('velnor-ready')[0].startTime);
+      if (i > 0) ready[name].push(at - asked);
       await page.close();
     }
   }

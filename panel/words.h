@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ inline constexpr std::string_view kBoxInReport = "box in a report";
 inline constexpr std::string_view kReport = "report";
 inline constexpr std::string_view kAbout = "about";
 inline constexpr std::string_view kPage = "page";
+// The contexts of the texts that an outcome is told in (`Run`): its report, and the captions its
+// results are said by.
+inline constexpr std::array<std::string_view, 3> kOfAnOutcome{kReport, kBoxInReport, kCaption};
 }  // namespace context
 
 // A front end's words for an English text in its context: the translation, or the English

@@ -128,10 +128,8 @@ void WriteBanner(std::ostream& svg, const Control& row, const Language& language
   const auto text = [&svg](const Text& shown, std::string_view kind, std::string_view words) {
     svg << "  <text class=\"" << kind << "\" x=\"" << shown.rect.left << "\" y=\""
         << shown.rect.top + shown.rect.height / 2 << "\" font-size=\"" << shown.pixelSize << "\"";
-    // Words longer than the room, in another language, are pressed into it rather than cut.
-    if (words != shown.text) {
-      svg << " textLength=\"" << shown.rect.width << "\" lengthAdjust=\"spacingAndGlyphs\"";
-    }
+    // The page's script presses words longer than their room, in another language, into it.
+    svg << " data-room=\"" << shown.rect.width << "\"";
     svg << ">" << Escaped(words) << "</text>\n";
   };
   svg << "      <svg id=\"" << Escaped(row.name) << "\" class=\"banner\" role=\"img\" aria-label=\""
@@ -238,7 +236,10 @@ std::string Filled(std::string_view page, const std::map<std::string_view, std::
 std::string ModuleWords(const Language& language) {
   json::Members words;
   for (const auto& [key, translation] : language.catalogue.entries()) {
-    words.emplace_back(key, json::String(translation));
+    const std::string_view context = std::string_view(key).substr(0, key.find('\x04'));
+    if (std::ranges::find(context::kOfAnOutcome, context) != context::kOfAnOutcome.end()) {
+      words.emplace_back(key, json::String(translation));
+    }
   }
   return language.code.empty() ? "{}" : json::Object(words, 0);
 }

@@ -118,6 +118,13 @@
     if (factor < 1) {
       root.setProperty('--f', String(Math.floor(factor * 100) / 100));
     }
+    // The banner's words, where another language's are longer than their room, pressed into it.
+    for (const text of document.querySelectorAll('.banner text[data-room]')) {
+      if (text.getComputedTextLength() > Number(text.dataset.room)) {
+        text.setAttribute('textLength', text.dataset.room);
+        text.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+      }
+    }
     boxes.forEach(fit);
   };
 

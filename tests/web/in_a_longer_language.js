@@ -1,0 +1,75 @@
+// The page in a made-up language, every text accented and about 40 % longer, in Chromium at the
+// display scales of most screens: a text still in plain letters was left out of the catalogues,
+// and every caption, button and report must stay whole.
+//   node in_a_longer_language.js <site folder with index.qps.html>
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { chromium } = require('playwright-core');
+const { runEngine } = require('./scenario');
+const { needProgram, siteFolder } = require('./engine');
+
+const site = siteFolder(process.argv[2]);
+const executablePath = needProgram('/usr/bin/chromium', 'chromium');
+const url = pathToFileURL(path.join(site, 'index.qps.html')).href;
+
+// What the page shows and says, with what does not fit its room.
+const shown = `(() => {
+  const texts = [];
+  for (const element of document.querySelectorAll('.caption, .command, .subtitle, #ReportOK')) {
+    texts.push(element.textContent);
+  }
+  for (const element of document.querySelectorAll('[aria-label], [title]')) {
+    texts.push(element.getAttribute('aria-label') || '', element.getAttribute('title') || '');
+  }
+  for (const element of document.querySelectorAll('[id$="-about"], .notice')) {
+    texts.push(element.textContent);
+  }
+  const cut = [...document.querySelectorAll('.caption, .command')]
+    .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
+    .map((e) => e.id);
+  for (const text of document.querySelectorAll('.banner text[data-room]')) {
+    if (text.getComputedTextLength() > Number(text.dataset.room) + 0.5) {
+      cut.push(text.textContent);
+    }
+  }
+  return { language: document.documentElement.lang, texts, cut };
+})()`;
+
+const plainLetters = /[A-Za-z]/;
+
+runEngine(async (check) => {
+  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+    '--disable-sync', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+  const browser = await chromium.launch({ executablePath, args, headless: true });
+  try {
+    for (const scale of [1, 1.5, 2]) {
+      await check(`in a longer language at ${scale * 100} %, every text is translated and whole`,
+        async () => {
+          const context = await browser.newContext({
+            viewport: { width: 503, height: 400 }, deviceScaleFactor: scale,
+          });
+          const page = await context.newPage();
+          await page.goto(url);
+          await page.waitForSelector('html[data-ready]');
+          const state = await page.evaluate(shown);
+          assert.equal(state.language, 'qps');
+          for (const text of state.texts) {
+            assert.doesNotMatch(text, plainLetters, `left in English: ${text}`);
+          }
+          assert.deepEqual(state.cut, [], 'captions and buttons whole');
+          await page.fill('#R1', 'abc');
+          await page.click('#SolveMine');
+          const headline = await page.textContent('#ReportHeadline');
+          const detail = await page.textContent('#ReportDetail');
+          assert.doesNotMatch(headline, plainLetters, headline);
+          assert.doesNotMatch(detail.replace('abc', ''), plainLetters, detail);
+          await context.close();
+        });
+    }
+  } finally {
+    await browser.close();
+  }
+});
