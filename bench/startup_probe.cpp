@@ -1,6 +1,6 @@
 // Opens one window and, once it has painted for the first time, prints the monotonic clock, the
 // window's size and the peak resident memory, then ends. `startup_probe calculator` opens the
-// calculator; `startup_probe bare W H` a bare widget of that size, the floor for any Qt window;
+// calculator, in the desktop's language; `startup_probe bare W H` a bare widget of that size, the floor for any Qt window;
 // `startup_probe text W H` the same with one line of text, the floor for any window that shows
 // text (its first text loads the fonts).
 #include <sys/resource.h>
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "window/calculator_window.h"
+#include "window/qt_words.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
       new QLabel("Velnor Calculator", window.get());
     }
   } else {
+    // As the program opens: in the desktop's language, its catalogues loaded first.
+    velnor::SpeakTheDesktopsLanguage(application);
     window = std::make_unique<velnor::CalculatorWindow>();
   }
   FirstPaint firstPaint(window.get());

@@ -94,15 +94,19 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   // The calculations alone, on a module of their own with the initial texts, as natively.
   const calculations = await page.evaluate(async () => {
     const module = await VelnorModule();
-    const texts = ['3', '50', '300', '18', '300', '', ''];
-    texts.forEach((text, box) => module.ccall('velnor_set_box', null, ['number', 'string'], [box, text]));
+    // The seven boxes' texts in the module's heap, one a line, as the page hands them over.
+    const lines = ['3', '50', '300', '18', '300', '', ''].join('\n');
+    const size = module.lengthBytesUTF8(lines);
+    const at = module._malloc(size + 1);
+    module.stringToUTF8(lines, at, size + 1);
+    const dot = '.'.charCodeAt(0);
     const perRun = {};
     for (const [name, command] of [['Solve', 0], ['SolveMine', 1]]) {
       const batches = [];
       for (let batch = 0; batch < 21; batch += 1) {
         const start = performance.now();
         for (let i = 0; i < 20000; i += 1) {
-          module._velnor_run(command);
+          module._velnor_run(command, dot, at, size);
         }
         batches.push(((performance.now() - start) / 20000) * 1e6);
       }

@@ -128,8 +128,10 @@ void WriteBanner(std::ostream& svg, const Control& row, const Language& language
   const auto text = [&svg](const Text& shown, std::string_view kind, std::string_view words) {
     svg << "  <text class=\"" << kind << "\" x=\"" << shown.rect.left << "\" y=\""
         << shown.rect.top + shown.rect.height / 2 << "\" font-size=\"" << shown.pixelSize << "\"";
-    // The page's script presses words longer than their room, in another language, into it.
-    svg << " data-room=\"" << shown.rect.width << "\"";
+    // The page's script presses another language's words into their room where they are longer.
+    if (words != shown.text) {
+      svg << " data-room=\"" << shown.rect.width << "\"";
+    }
     svg << ">" << Escaped(words) << "</text>\n";
   };
   svg << "      <svg id=\"" << Escaped(row.name) << "\" class=\"banner\" role=\"img\" aria-label=\""

@@ -118,13 +118,6 @@
     if (factor < 1) {
       root.setProperty('--f', String(Math.floor(factor * 100) / 100));
     }
-    // The banner's words, where another language's are longer than their room, pressed into it.
-    for (const text of document.querySelectorAll('.banner text[data-room]')) {
-      if (text.getComputedTextLength() > Number(text.dataset.room)) {
-        text.setAttribute('textLength', text.dataset.room);
-        text.setAttribute('lengthAdjust', 'spacingAndGlyphs');
-      }
-    }
     boxes.forEach(fit);
   };
 
@@ -246,6 +239,14 @@
     };
     document.documentElement.dataset.ready = 'true';
     performance.mark('velnor-ready');
+    // The banner's words, where another language's are longer than their room, pressed into it:
+    // measuring them lays the banner out, which the boxes need not wait for.
+    for (const text of document.querySelectorAll('.banner text[data-room]')) {
+      if (text.getComputedTextLength() > Number(text.dataset.room)) {
+        text.setAttribute('textLength', text.dataset.room);
+        text.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+      }
+    }
   }, unavailable);
 
   // Served over http(s), the page keeps working offline after its first visit.
