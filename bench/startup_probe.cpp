@@ -1,8 +1,8 @@
 // Opens one window and, once it has painted for the first time, prints the monotonic clock, the
 // window's size and the peak resident memory, then ends. `startup_probe calculator` opens the
-// calculator, in the desktop's language; `startup_probe bare W H` a bare widget of that size, the floor for any Qt window;
-// `startup_probe text W H` the same with one line of text, the floor for any window that shows
-// text (its first text loads the fonts).
+// calculator, in the desktop's language; `startup_probe bare W H` a bare widget of that size, the
+// floor for any Qt window; `startup_probe text W H` the same with one line of text, the floor for
+// any window that shows text (its first text loads the fonts).
 #include <sys/resource.h>
 
 #include <QApplication>
