@@ -119,7 +119,7 @@ def texts_become(calculator, expected):
 # the headline of a report.
 LANGUAGES = {
     "English": dict(
-        environment={}, z0="System Impedance (Ohms)", dB="Desired Attenuation (dB)",
+        environment={"LANGUAGE": "en"}, z0="System Impedance (Ohms)", dB="Desired Attenuation (dB)",
         r1="R1, input", r2="R2", r3="R1, output", zin="Input Z", loss="Loss in dB",
         solve="Solve for Exact Values", solve_mine="Solve for MY values",
         division_by_zero="Division by zero"),
