@@ -42,7 +42,6 @@ QString TextOf(const layout::Control& control) {
   return QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
 }
 
-#ifdef VELNOR_MADE_UP_CATALOGUE
 // A text with a letter of the English alphabet in it: in a made-up language of accented letters,
 // a text the catalogues left out.
 bool HasPlainLetters(const QString& text) {
@@ -51,7 +50,6 @@ bool HasPlainLetters(const QString& text) {
            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
   });
 }
-#endif
 
 // The box texts that a test sets or expects, as "name=text" pairs.
 using BoxTexts = QList<QPair<QString, QString>>;
@@ -960,7 +958,6 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
   }
 
-#ifdef VELNOR_MADE_UP_CATALOGUE
   // A made-up language, every text accented and about 40 % longer: a text still in plain letters
   // was left out of the catalogues, and every caption must still fit, at any font size.
   void aLongerLanguageIsShownWholeAndComplete_data() {
@@ -973,7 +970,7 @@ class CalculatorWindowTest : public QObject {
 
   void aLongerLanguageIsShownWholeAndComplete() {
     QFETCH(int, fontPixels);
-    speak(QStringLiteral(VELNOR_MADE_UP_CATALOGUE));
+    speak(QStringLiteral(":/made-up/velnor_qps"));
     auto window = openWindow(fontPixels);
     const double scale = window->layoutScale();
     QVERIFY(window->captionsFitAt(scale));
@@ -996,13 +993,12 @@ class CalculatorWindowTest : public QObject {
     }
     QVERIFY(!HasPlainLetters(resultsSaid(*window, "SolveMine")));
     // A report, but for the text typed, which stays as typed.
-    setTexts(*window, {{ "R1", "abc" }});
+    setTexts(*window, {{"R1", "abc"}});
     const Report report = click(*window, "SolveMine");
     QVERIFY(report.shown);
     QVERIFY2(!HasPlainLetters(report.text), qPrintable(report.text));
     QVERIFY2(!HasPlainLetters(QString(report.detail).remove("abc")), qPrintable(report.detail));
   }
-#endif
 
   void hostileTextsNeverBreakTheCalculator() {
     auto window = openWindow();
