@@ -12,6 +12,8 @@ function(velnor_language_strings catalogue language out)
   execute_process(COMMAND msgcat --no-wrap --no-location ${catalogue}
                   OUTPUT_VARIABLE entries COMMAND_ERROR_IS_FATAL ANY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
+  # A ';' in the words would split CMake's list of entries: kept out of the way until written.
+  string(REPLACE ";" "<semicolon>" entries "${entries}")
   string(REGEX MATCHALL "msgctxt \"installer [A-Za-z]+\"\nmsgid \"[^\n]*\"\nmsgstr \"[^\n]*\""
          found "${entries}")
   set(lines "")
@@ -29,6 +31,7 @@ function(velnor_language_strings catalogue language out)
     string(REPLACE "$" "$$" words "${words}")
     string(REPLACE "\"" "$\\\"" words "${words}")
     string(REPLACE "%1" "\${PRODUCT}" words "${words}")
+    string(REPLACE "<semicolon>" ";" words "${words}")
     string(APPEND lines "LangString ${name} \${LANG_${language}} \"${words}\"\n")
   endforeach()
   set(${out} "${lines}" PARENT_SCOPE)

@@ -214,29 +214,29 @@
       text.replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]|[\uD800-\uDFFF]/g, (unit) =>
         unit.length === 2 ? unit : '\uFFFD',
       );
+    // A text in the module's heap, as UTF-8 with its length in bytes, while `use` takes it.
+    const inHeap = (text, use) => {
+      const size = module.lengthBytesUTF8(text);
+      const at = module._malloc(size + 1);
+      try {
+        module.stringToUTF8(text, at, size + 1);
+        return use(at, size);
+      } finally {
+        module._free(at);
+      }
+    };
     // The page's words for the reports and results, handed over once: each key and its
     // translation ended by a NUL.
     const words = Object.entries(JSON.parse(byId('Words').textContent))
       .map(([key, translation]) => `${key}\0${translation}\0`)
       .join('');
     if (words) {
-      const size = module.lengthBytesUTF8(words);
-      const at = module._malloc(size + 1);
-      module.stringToUTF8(words, at, size + 1);
-      module.cwrap('velnor_words', null, ['number', 'number'])(at, size);
-      module._free(at);
+      inHeap(words, module.cwrap('velnor_words', null, ['number', 'number']));
     }
-    calculator = (command, decimalMark, texts) => {
-      const lines = texts.map(wellFormed).join('\n');
-      const size = module.lengthBytesUTF8(lines);
-      const at = module._malloc(size + 1);
-      try {
-        module.stringToUTF8(lines, at, size + 1);
-        return JSON.parse(runIn(command, decimalMark.charCodeAt(0), at, size));
-      } finally {
-        module._free(at);
-      }
-    };
+    calculator = (command, decimalMark, texts) =>
+      inHeap(texts.map(wellFormed).join('\n'), (at, size) =>
+        JSON.parse(runIn(command, decimalMark.charCodeAt(0), at, size)),
+      );
     document.documentElement.dataset.ready = 'true';
     performance.mark('velnor-ready');
     // The banner's words, where another language's are longer than their room, pressed into it:
