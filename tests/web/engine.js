@@ -22,4 +22,13 @@ function siteFolder(argument) {
   return site;
 }
 
-module.exports = { needProgram, siteFolder };
+// How the machine's own Chromium starts for tests: nothing fetched in the background, and as root
+// without the sandbox, which needs a user of its own.
+function startChromium(chromium) {
+  const executablePath = needProgram('/usr/bin/chromium', 'chromium');
+  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+    '--disable-sync', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+  return chromium.launch({ executablePath, args, headless: true });
+}
+
+module.exports = { needProgram, siteFolder, startChromium };

@@ -9,10 +9,9 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
 const { runEngine } = require('./scenario');
-const { needProgram, siteFolder } = require('./engine');
+const { siteFolder, startChromium } = require('./engine');
 
 const site = siteFolder(process.argv[2]);
-const executablePath = needProgram('/usr/bin/chromium', 'chromium');
 const url = pathToFileURL(path.join(site, 'index.qps.html')).href;
 
 // What the page shows and says, with what does not fit its room.
@@ -41,9 +40,7 @@ const shown = `(() => {
 const plainLetters = /[A-Za-z]/;
 
 runEngine(async (check) => {
-  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
-    '--disable-sync', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-  const browser = await chromium.launch({ executablePath, args, headless: true });
+  const browser = await startChromium(chromium);
   try {
     for (const scale of [1, 1.5, 2]) {
       await check(`in a longer language at ${scale * 100} %, every text is translated and whole`,

@@ -11,10 +11,9 @@ const {
 } = require('./scenario');
 const { driverFor } = require('./page_driver');
 const { serveSite } = require('./site_server');
-const { needProgram, siteFolder } = require('./engine');
+const { siteFolder, startChromium } = require('./engine');
 
 const site = siteFolder(process.argv[2]);
-const executablePath = needProgram('/usr/bin/chromium', 'chromium');
 // Playwright's name for the space bar.
 const pageFor = (page) => driverFor(page, { ' ': 'Space' });
 
@@ -33,10 +32,7 @@ async function accessibleNodes(page) {
 }
 
 runEngine(async (check) => {
-  // As the machine's own Chromium starts for tests: nothing fetched in the background.
-  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
-    '--disable-sync', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-  const browser = await chromium.launch({ executablePath, args, headless: true });
+  const browser = await startChromium(chromium);
   const server = await serveSite(site);
   try {
     const english = await browser.newContext({ locale: 'en-US' });
