@@ -14,101 +14,18 @@ Python writes a file line by line only when it is a terminal; so each line arriv
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
-import threading
-import tty
 
 import pyatspi
 from accessible import XServer, application_of, wait_for
+from listening import PATIENCE, Checks, Speech, press, start, start_orca, stop
 
 PROGRAM = sys.argv[1]
 QT_VERSION = tuple(int(part) for part in sys.argv[2].split(".")[:2])
 ANNOUNCES = QT_VERSION >= (6, 8)
-# How long a step may take to show its focus or its words, on a busy machine (VELNOR_PATIENCE
-# seconds, to find a failing step sooner).
-PATIENCE = int(os.environ.get("VELNOR_PATIENCE", "30"))
-failures = []
+check = Checks()
 home = tempfile.mkdtemp(prefix="velnor-listener-")
-
-
-def check(holds, what):
-    print(("ok      " if holds else "FAILED  ") + what, flush=True)
-    if not holds:
-        failures.append(what)
-
-
-class Speech:
-    """What Orca says, read from its debug log as it writes it."""
-
-    MARK = " - SPEECH OUTPUT: "
-
-    def __init__(self):
-        self.terminal, follower = os.openpty()
-        tty.setraw(follower)  # the lines as written: no echo, no added carriage returns
-        self.path = os.ttyname(follower)
-        self.follower = follower  # kept open, so the log stays readable between Orca's writes
-        self.log = []
-        self.said = []
-        self.changed = threading.Condition()
-        threading.Thread(target=self.read, daemon=True).start()
-
-    def read(self):
-        pending = b""
-        while True:
-            try:
-                chunk = os.read(self.terminal, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            pending += chunk
-            *lines, pending = pending.split(b"\n")
-            with self.changed:
-                for line in lines:
-                    text = line.decode("utf-8", "replace").rstrip("\r")
-                    self.log.append(text)
-                    if self.MARK in text:
-                        utterance = text.split(self.MARK, 1)[1]
-                        self.said.append(utterance.rsplit("{", 1)[0].strip().strip("'\""))
-                self.changed.notify_all()
-
-    def mark(self):
-        """Where the next step's words, and log lines, begin."""
-        with self.changed:
-            return len(self.said), len(self.log)
-
-    def since(self, since):
-        """The utterances since `since`."""
-        with self.changed:
-            return list(self.said[since[0]:])
-
-    def heard(self, since, *words, seconds=PATIENCE):
-        """Waits until one utterance since `since` holds all of `words`; whether one did."""
-        with self.changed:
-            return self.changed.wait_for(
-                lambda: any(all(w in said for w in words) for said in self.said[since[0]:]),
-                timeout=seconds)
-
-    def followed(self, since, name, seconds=PATIENCE):
-        """Waits until Orca, since `since`, has taken the control named `name` as the focus:
-        it says so in its log, whether or not it speaks (it says nothing of an empty box when
-        the caret event comes before the focus event)."""
-        with self.changed:
-            return self.changed.wait_for(
-                lambda: any("locus" in line.lower() and name in line.split(" to ")[-1]
-                            for line in self.log[since[1]:]),
-                timeout=seconds)
-
-    def said_since(self, mark):
-        with self.changed:
-            return list(self.said[mark[0]:])
-
-
-def start(command, **environment):
-    return subprocess.Popen(command, env=dict(os.environ, **environment), stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def wait_until(find, what):
@@ -166,16 +83,12 @@ class Calculator:
         raise SystemExit(f"FAILED  {key} never reached {name_start!r}")
 
 
-def press(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
-
-
 server = XServer("1024x768")
 os.environ.update(DISPLAY=server.display, HOME=home)
 speech = Speech()
 # Without a window manager Orca does not speak the failure report, an alert.
 window_manager = start(["openbox"])
-listener = start(["orca", "--replace", f"--debug-file={speech.path}"])
+listener = start_orca(speech)
 process = None
 
 
@@ -252,27 +165,12 @@ try:
          "Desired Attenuation (dB)")
 except SystemExit as stopped:
     print(stopped, flush=True)
-    failures.append(str(stopped))
+    check.failures.append(str(stopped))
 finally:
-    for running in (process, listener, window_manager):
-        if running:
-            running.terminate()
-            try:
-                running.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                running.kill()
-                running.wait()
+    stop(process, listener, window_manager)
     server.stop()
 
-if failures:
-    kept = os.path.join(home, "orca.log")
-    with open(kept, "w", encoding="utf-8") as log:
-        log.write("\n".join(speech.log))
-    said = speech.said_since((0, 0))
-    print("What the screen reader said:\n" + "\n".join(f"  {line}" for line in said) +
-          f"\nOrca's whole log is kept in {kept}")
-else:
+status = check.verdict(speech, home, "screen reader")
+if not status:
     shutil.rmtree(home, ignore_errors=True)
-passed = "passed" if not failures else "FAILED"
-print(f"screen reader: {passed}, {len(failures)} failed check(s)")
-sys.exit(1 if failures else 0)
+sys.exit(status)

@@ -1,0 +1,154 @@
+"""What the screen reader tests share: Orca started in a real X server, what it says read from its
+debug log as it writes it, programs started quietly and keys pressed as a person presses them.
+
+Orca's log is a pseudo-terminal of the test's: Python writes a file line by line only when it is a
+terminal, so each line arrives as it is said, and none is lost when Orca is stopped.
+"""
+
+import os
+import re
+import subprocess
+import threading
+import tty
+
+# How long a step may take to show its focus or its words, on a busy machine (VELNOR_PATIENCE
+# seconds, to find a failing step sooner).
+PATIENCE = int(os.environ.get("VELNOR_PATIENCE", "30"))
+
+# Orca's log line for a new locus of focus, as Orca 43 and 48 write it: "... locus of focus from
+# [push button | Solve] to [entry | R2, series resistor]. ..."
+NEW_FOCUS = re.compile(r"locus ?of ?focus from .* to \[(?P<role>[^|\]]*) \| (?P<name>[^\]]*)\]",
+                       re.IGNORECASE)
+
+
+class Speech:
+    """What Orca says, read from its debug log as it writes it."""
+
+    MARK = " - SPEECH OUTPUT: "
+
+    def __init__(self):
+        self.terminal, follower = os.openpty()
+        tty.setraw(follower)  # the lines as written: no echo, no added carriage returns
+        self.path = os.ttyname(follower)
+        self.follower = follower  # kept open, so the log stays readable between Orca's writes
+        self.log = []
+        self.said = []
+        self.focus = []  # each new focus: its name, the utterances and log lines before it
+        self.changed = threading.Condition()
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.terminal, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            with self.changed:
+                for line in lines:
+                    text = line.decode("utf-8", "replace").rstrip("\r")
+                    self.log.append(text)
+                    if found := NEW_FOCUS.search(text):
+                        self.focus.append((found.group("name"), len(self.said), len(self.log) - 1))
+                    if self.MARK in text:
+                        utterance = text.split(self.MARK, 1)[1]
+                        self.said.append(utterance.rsplit("{", 1)[0].strip().strip("'\""))
+                self.changed.notify_all()
+
+    def since(self, since):
+        """The utterances since `since`."""
+        with self.changed:
+            return list(self.said[since[0]:])
+
+    def heard(self, since, *words, seconds=PATIENCE):
+        """Waits until one utterance since `since` holds all of `words`; whether one did."""
+        with self.changed:
+            return self.changed.wait_for(
+                lambda: any(all(w in said for w in words) for said in self.said[since[0]:]),
+                timeout=seconds)
+
+    def followed(self, since, name, seconds=PATIENCE):
+        """Waits until Orca, since `since`, has taken the control named `name` as the focus:
+        it says so in its log, whether or not it speaks (it says nothing of an empty box when
+        the caret event comes before the focus event)."""
+        with self.changed:
+            return self.changed.wait_for(
+                lambda: any("locus" in line.lower() and name in line.split(" to ")[-1]
+                            for line in self.log[since[1]:]),
+                timeout=seconds)
+
+    def mark(self):
+        """Where the next step's words, log lines and focus changes begin."""
+        with self.changed:
+            return len(self.said), len(self.log), len(self.focus)
+
+    def new_focus(self, since, seconds=PATIENCE):
+        """Waits until Orca, since `since`, has taken a new control as its focus. Its name and
+        the mark where the words about it begin (what Orca was saying before, such as reading a
+        page that just loaded, is left out); (None, None) where no new focus came."""
+        with self.changed:
+            if not self.changed.wait_for(lambda: len(self.focus) > since[2], timeout=seconds):
+                return None, None
+            name, said, logged = self.focus[since[2]]
+            return name, (said, logged, since[2] + 1)
+
+    def keep(self, folder):
+        """Writes Orca's whole log into `folder`; its path."""
+        kept = os.path.join(folder, "orca.log")
+        with self.changed, open(kept, "w", encoding="utf-8") as log:
+            log.write("\n".join(self.log))
+        return kept
+
+
+def start(command, **environment):
+    return subprocess.Popen(command, env=dict(os.environ, **environment), stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def start_orca(speech):
+    """Orca, replacing any other screen reader, writing its log to `speech`."""
+    return start(["orca", "--replace", f"--debug-file={speech.path}"])
+
+
+def stop(*processes):
+    """Ends each running process, the last started first, as a person closes them."""
+    for running in processes:
+        if running:
+            running.terminate()
+            try:
+                running.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                running.kill()
+                running.wait()
+
+
+def press(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+
+
+class Checks:
+    """Each check's outcome printed as it comes; the failures kept for the verdict."""
+
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, holds, what):
+        print(("ok      " if holds else "FAILED  ") + what, flush=True)
+        if not holds:
+            self.failures.append(what)
+
+    def verdict(self, speech, home, what):
+        """Prints the outcome (on a failure, what Orca said and where its log is kept); the exit
+        status: 0 when every check passed."""
+        if self.failures:
+            kept = speech.keep(home)
+            print("What the screen reader said:\n" +
+                  "\n".join(f"  {line}" for line in speech.since((0, 0))) +
+                  f"\nOrca's whole log is kept in {kept}")
+        passed = "passed" if not self.failures else "FAILED"
+        print(f"{what}: {passed}, {len(self.failures)} failed check(s)")
+        return 1 if self.failures else 0
