@@ -73,7 +73,10 @@ runEngine(async (check) => {
       await driver.type('Z0', 'fifty');
       await driver.click('Solve');
       nodes = await accessibleNodes(page);
-      assert.ok(named('alertdialog', 'Not a number'), 'the report is an alert dialog');
+      const report = named('dialog', 'Not a number');
+      assert.ok(report, 'the report is a dialog named by its headline');
+      assert.match(report.description, /^\u201cfifty\u201d in System Impedance \(Ohms\) is not a number/,
+        'and described by its sentence');
     });
 
     await check('served, keeps working offline after the first visit', async () => {

@@ -126,6 +126,12 @@ function driverFor(session) {
       await session.actions().sendKeys(text).perform();
     },
     click: async (id) => (await session.findElement(By.id(id))).click(),
+    // Through the pointer, which presses whatever is on top, where an element's click would
+    // refuse a covered one.
+    clickWhere: async (id) => {
+      const element = await session.findElement(By.id(id));
+      await session.actions().move({ origin: element }).click().perform();
+    },
     press: async (key, { shift = false } = {}) => {
       let actions = session.actions();
       if (shift) {

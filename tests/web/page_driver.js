@@ -30,6 +30,13 @@ function driverFor(page, keyNames = {}) {
       await page.keyboard.type(text);
     },
     click: (id) => page.click(`#${id}`),
+    clickWhere: async (id) => {
+      const { x, y } = await page.evaluate((at) => {
+        const rect = document.getElementById(at).getBoundingClientRect();
+        return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+      }, id);
+      await page.mouse.click(x, y);
+    },
     press: (key, { shift = false } = {}) => (shift
       ? pressWith(page.keyboard, 'Shift', keys(key))
       : page.keyboard.press(keys(key))),

@@ -2,7 +2,8 @@
 // clicks and keys, and a look at the page's state after each step. Chromium and Firefox share the
 // one in page_driver.js; WebKitGTK, driven through WebDriver, has its own.
 //
-// driver: { open(url), type(id, text), paste(id, text), click(id), press(key, { shift }), state() }
+// driver: { open(url), type(id, text), paste(id, text), click(id), press(key, { shift }), state(),
+//           clickWhere(id) (a click of the mouse where the control is, whatever covers it) }
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -20,7 +21,6 @@ const readState = `(() => {
     selected: focused && focused.matches('input')
       ? [focused.selectionStart, focused.selectionEnd, focused.value.length] : null,
     reportOpen: report.open,
-    reportRole: report.getAttribute('role'),
     headline: document.getElementById('ReportHeadline').textContent,
     detail: document.getElementById('ReportDetail').textContent,
     results: document.getElementById('Results').textContent,
@@ -134,7 +134,6 @@ async function checksAt(check, driver, url, siteUrl) {
       await driver.click(button);
       let state = await driver.state();
       assert.equal(state.reportOpen, true, 'the report is open');
-      assert.equal(state.reportRole, 'alertdialog');
       assert.equal(state.headline, headline);
       assert.equal(state.detail, detail);
       assert.equal(state.focused, 'ReportOK', 'OK has the focus');
@@ -149,6 +148,31 @@ async function checksAt(check, driver, url, siteUrl) {
       }
     });
   }
+  await check('while the report is open, the page behind takes no key and no click', async () => {
+    await driver.open(url);
+    await typeAll(driver, { dB: 'three' });
+    await driver.click('Solve');
+    await driver.press('Tab');
+    assert.equal((await driver.state()).focused, 'ReportOK', 'Tab stays on OK');
+    await driver.press('Tab', { shift: true });
+    assert.equal((await driver.state()).focused, 'ReportOK', 'Shift+Tab stays on OK');
+    await driver.clickWhere('R2');
+    assert.equal((await driver.state()).focused, 'ReportOK', 'a click behind leaves it on OK');
+    await driver.press('Escape');
+    let state = await driver.state();
+    assert.equal(state.focused, 'dB', 'Escape still leads to the box to change');
+    await typeAll(driver, { dB: '6' });
+    await driver.clickWhere('Solve');
+    state = await driver.state();
+    assert.equal(state.values.R2, '37.35', 'with the report closed, a click reaches the page');
+    await typeAll(driver, { dB: 'six' });
+    await driver.click('Solve');
+    await driver.clickWhere('SolveMine');
+    state = await driver.state();
+    assert.equal(state.reportOpen, true, 'the report stays open');
+    assert.equal(state.focused, 'ReportOK', 'the focus stays on OK');
+    assert.equal(state.values.Zin, '', 'SolveMine behind the report was not pressed');
+  });
   await check('a megabyte pasted into a box is reported, and the page goes on', async () => {
     await driver.open(url);
     await driver.paste('R1', 'a'.repeat(1 << 20));

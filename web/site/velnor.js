@@ -1,6 +1,6 @@
 // The calculator's page: passes the boxes' texts to the calculations (compiled to WebAssembly),
 // shows what they wrote, tells a screen reader the results, and reports a failure in a modal
-// report that leads back to the box to change.
+// report that a screen reader says whole and that leads back to the box to change.
 'use strict';
 
 (() => {
@@ -139,17 +139,28 @@
     results.replaceChildren(said);
   };
 
+  // The report is a dialog shown in place, its modality kept here: a dialog opened with
+  // showModal() takes the page behind it away from screen readers before they hear it open, and
+  // they then say only "OK". Shown in place, it is heard whole, once: its headline, its sentence,
+  // then OK. The curtain takes the mouse, and the keys and the focus stay in the report.
+  const ok = byId('ReportOK');
+  const curtain = byId('Curtain');
   let boxToChange = null;
+  let reporting = false;
   const showReport = (headline, detail, box) => {
     byId('ReportHeadline').textContent = headline;
     byId('ReportDetail').textContent = detail;
     boxToChange = box;
-    report.showModal();
-    byId('ReportOK').focus();
+    curtain.hidden = false;
+    reporting = true;
+    report.show();
+    ok.focus();
   };
   // Closed by OK (Enter, Space or a click) or by Escape, the report leads straight to the box to
   // change, its text ready to be retyped.
   const closeReport = () => {
+    reporting = false;
+    curtain.hidden = true;
     report.close();
     if (boxToChange) {
       boxToChange.focus();
@@ -157,17 +168,45 @@
       boxToChange = null;
     }
   };
-  byId('ReportOK').addEventListener('click', closeReport);
-  report.addEventListener('cancel', (event) => {
-    event.preventDefault();
-    closeReport();
+  ok.addEventListener('click', closeReport);
+  // A click on the curtain or the report's words leaves the focus on OK.
+  for (const holder of [curtain, report]) {
+    holder.addEventListener('mousedown', (event) => {
+      if (event.target !== ok) {
+        event.preventDefault();
+      }
+    });
+  }
+  // Captured before any control behind sees a key: OK is the report's one control.
+  addEventListener(
+    'keydown',
+    (event) => {
+      if (!reporting) {
+        return;
+      }
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        closeReport();
+      } else if (event.key === 'Tab') {
+        event.preventDefault();
+        ok.focus();
+      }
+    },
+    true,
+  );
+  // A screen reader's own cursor can still reach a box behind, and an engine may focus the report
+  // itself; the focus comes back to OK.
+  addEventListener('focusin', (event) => {
+    if (reporting && event.target !== ok) {
+      ok.focus();
+    }
   });
 
   // One click: the boxes' texts in, the outcome back. What the calculation wrote is shown, also
   // where it failed later on.
   let mark = null;
   const run = (command) => {
-    if (!calculator) {
+    if (!calculator || reporting) {
       return;
     }
     if (!mark) {
