@@ -133,10 +133,9 @@
   };
 
   const announce = (words) => {
-    // A new node each time, so the same results said twice are heard twice.
-    const said = document.createElement('p');
-    said.textContent = words;
-    results.replaceChildren(said);
+    // A new text each time, so the same results said twice are heard twice; text, not an element
+    // holding it, which Orca 48 hears only as an embedded object and does not say.
+    results.replaceChildren(document.createTextNode(words));
   };
 
   // The report is a dialog shown in place, its modality kept here: a dialog opened with
