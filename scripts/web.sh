@@ -4,7 +4,8 @@
 #   1. the calculations compiled to WebAssembly with Debian's Emscripten, and their tests run
 #      under Node.js. Where this machine's Emscripten is too old (Debian 12's), in a fresh Debian 13
 #      root, which needs root here (sudo is used where the script runs as a user);
-#   2. the page in Chromium, Firefox ESR and WebKitGTK, from Debian's packages.
+#   2. the page in Chromium, Firefox ESR and WebKitGTK, from Debian's packages;
+#   3. the page heard by Orca in Firefox ESR and Chromium (scripts/web-heard.sh).
 #   bash scripts/web.sh [--no-tests]   with --no-tests it only builds
 # Exits 0 when the page is built (and its tests pass); otherwise non-zero.
 set -euo pipefail
@@ -25,4 +26,11 @@ packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales nodejs fonts
 command -v npm >/dev/null || packages+=(npm)
 bash "$checkout/scripts/setup.sh" --only "${packages[@]}"
 (cd "$checkout/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-ctest --test-dir "$build" --label-regex browser --output-on-failure
+ctest --test-dir "$build" --label-regex browser --label-exclude heard --output-on-failure
+
+# Heard by a screen reader: this machine's Orca, and Debian 13's where this one's is older.
+bash "$checkout/scripts/web-heard.sh" "$build"
+if older_than orca 48; then
+  echo "== This machine's Orca is older than 48: the page heard in a Debian 13 root too"
+  run_in_debian trixie scripts/web-heard.sh "$build"
+fi

@@ -170,7 +170,7 @@ finally:
     stop(process, listener, window_manager)
     server.stop()
 
-status = check.verdict(speech, home, "screen reader")
+status = check.verdict(speech, os.path.join(home, "orca.log"), "screen reader")
 if not status:
     shutil.rmtree(home, ignore_errors=True)
 sys.exit(status)

@@ -15,9 +15,11 @@ import tty
 # seconds, to find a failing step sooner).
 PATIENCE = int(os.environ.get("VELNOR_PATIENCE", "30"))
 
-# Orca's log line for a new locus of focus, as Orca 43 and 48 write it: "... locus of focus from
-# [push button | Solve] to [entry | R2, series resistor]. ..."
-NEW_FOCUS = re.compile(r"locus ?of ?focus from .* to \[(?P<role>[^|\]]*) \| (?P<name>[^\]]*)\]",
+# Orca's log line for a new locus of focus: Orca 43 writes "Changing locusOfFocus from [push
+# button | Solve] to [entry | R2, series resistor]. Notify: True", Orca 48 "Changing locus of focus
+# from [push button: 'Solve'] to [entry: 'R2, series resistor']. Notify: True".
+NEW_FOCUS = re.compile(r"Changing locus ?of ?focus from .* to \[(?P<role>[^|:\]]*)"
+                       r"(?: \| (?P<name>[^\]]*)|: '(?P<quoted>.*)')?\]\. Notify: (?P<notify>\w+)",
                        re.IGNORECASE)
 
 
@@ -33,7 +35,7 @@ class Speech:
         self.follower = follower  # kept open, so the log stays readable between Orca's writes
         self.log = []
         self.said = []
-        self.focus = []  # each new focus: its name, the utterances and log lines before it
+        self.focus = []  # each focus Orca tells of: its name, the utterances and log lines before it
         self.changed = threading.Condition()
         threading.Thread(target=self.read, daemon=True).start()
 
@@ -52,8 +54,12 @@ class Speech:
                 for line in lines:
                     text = line.decode("utf-8", "replace").rstrip("\r")
                     self.log.append(text)
-                    if found := NEW_FOCUS.search(text):
-                        self.focus.append((found.group("name"), len(self.said), len(self.log) - 1))
+                    # Only a focus Orca tells the user of: it also moves its focus silently,
+                    # back to a box whose selection the browser cleared as Tab left it (Orca 48).
+                    found = NEW_FOCUS.search(text)
+                    if found and found.group("notify") == "True":
+                        name = found.group("name") or found.group("quoted") or ""
+                        self.focus.append((name, len(self.said), len(self.log) - 1))
                     if self.MARK in text:
                         utterance = text.split(self.MARK, 1)[1]
                         self.said.append(utterance.rsplit("{", 1)[0].strip().strip("'\""))
@@ -96,12 +102,10 @@ class Speech:
             name, said, logged = self.focus[since[2]]
             return name, (said, logged, since[2] + 1)
 
-    def keep(self, folder):
-        """Writes Orca's whole log into `folder`; its path."""
-        kept = os.path.join(folder, "orca.log")
+    def keep(self, kept):
+        """Writes Orca's whole log to the file `kept`."""
         with self.changed, open(kept, "w", encoding="utf-8") as log:
             log.write("\n".join(self.log))
-        return kept
 
 
 def start(command, **environment):
@@ -141,11 +145,11 @@ class Checks:
         if not holds:
             self.failures.append(what)
 
-    def verdict(self, speech, home, what):
-        """Prints the outcome (on a failure, what Orca said and where its log is kept); the exit
-        status: 0 when every check passed."""
+    def verdict(self, speech, kept, what):
+        """Prints the outcome (on a failure, what Orca said, and its log kept in the file `kept`);
+        the exit status: 0 when every check passed."""
         if self.failures:
-            kept = speech.keep(home)
+            speech.keep(kept)
             print("What the screen reader said:\n" +
                   "\n".join(f"  {line}" for line in speech.since((0, 0))) +
                   f"\nOrca's whole log is kept in {kept}")
