@@ -362,4 +362,89 @@ inline constexpr std::array<Line, 14> kLines{{
     {"Line14", 4320, 2640, 4200, 2760, 1},
 }};
 
+// The same controls arranged for a phone, where the window scaled to the screen's width would
+// leave its text a few pixels high: the settings above the schematic, which spans the width, the
+// buttons full width below it, then the results and the banner. In the same twips, of the CSS
+// pixel of the narrowest phone (320 wide, less the page's margins); the page scales them up to
+// wider ones as it scales the window's. Only the page uses it; the tab order, words and boxes
+// stay the window's.
+namespace phone {
+
+inline constexpr int kClientWidth = 4560;
+inline constexpr int kClientHeight = 7620;
+
+// Text at the phone's own reading size, in CSS pixels at the narrowest phone: boxes and buttons
+// as a phone's forms have them, captions a little smaller, and given two lines so a long caption
+// wraps rather than shrinks.
+inline constexpr int kTextPixels = 16;
+inline constexpr int kCaptionPixels = 14;
+inline constexpr int kCaptionLinePixels = 18;
+// The smallest a finger hits surely, in CSS pixels, for what the arrangement does not place.
+inline constexpr int kTouchPixels = 44;
+
+struct Place {
+  ControlId id;
+  TwipRect rect;
+};
+
+// Where each control sits, in the order of the window's table.
+inline constexpr std::array<Place, 19> kPlaces = [] {
+  using enum ControlId;
+  return std::array<Place, 19>{{
+      {.id = Z0, .rect = {0, 570, 2220, 660}},
+      {.id = dB, .rect = {2340, 570, 2220, 660}},
+      {.id = R2, .rect = {1530, 1740, 1500, 660}},
+      {.id = R1, .rect = {450, 2640, 1500, 660}},
+      {.id = R3, .rect = {2610, 2640, 1500, 660}},
+      {.id = Loss, .rect = {0, 6180, 2220, 660}},
+      {.id = Zin, .rect = {2340, 6180, 2220, 660}},
+      {.id = Solve, .rect = {0, 3990, 4560, 780}},
+      {.id = SolveMine, .rect = {0, 4890, 4560, 780}},
+      {.id = Label1, .rect = {0, 0, 2220, 540}},
+      {.id = Label7, .rect = {2340, 0, 2220, 540}},
+      {.id = Input, .rect = {0, 1740, 1200, 270}},
+      {.id = Label4, .rect = {2100, 1440, 600, 270}},
+      {.id = Output, .rect = {3420, 1740, 1140, 270}},
+      {.id = Label5, .rect = {0, 2835, 420, 270}},
+      {.id = Label6, .rect = {4170, 2835, 390, 270}},
+      {.id = Label2, .rect = {0, 5880, 2220, 270}},
+      {.id = Label3, .rect = {2340, 5880, 2220, 270}},
+      {.id = Image1, .rect = {0, 7020, 4560, 600}},
+  }};
+}();
+
+static_assert([] {
+  for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+    if (static_cast<std::size_t>(kPlaces[i].id) != i) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+constexpr const TwipRect& PlaceOf(ControlId id) {
+  return kPlaces[static_cast<std::size_t>(id)].rect;
+}
+
+// The schematic across the width: the conductor from input to output behind R2, the two shunts
+// down to their ground symbols.
+inline constexpr std::array<Line, 14> kLines{{
+    {"Line1", 0, 2070, 1530, 2070, 2},     // the conductor from the input to R2
+    {"Line2", 3030, 2070, 4560, 2070, 2},  // from R2 to the output
+    {"Line3", 1200, 2070, 1200, 2640, 2},  // down to R1
+    {"Line4", 3360, 2070, 3360, 2640, 2},  // down to R3
+    {"Line5", 1200, 3300, 1200, 3660, 2},  // from R1 to ground
+    {"Line6", 3360, 3300, 3360, 3660, 2},  // from R3 to ground
+    {"Line7", 960, 3660, 1440, 3660, 1},   // ground bar under R1
+    {"Line8", 3120, 3660, 3600, 3660, 1},  // ground bar under R3
+    {"Line9", 960, 3660, 840, 3780, 1},    // ground hatches
+    {"Line10", 1200, 3660, 1080, 3780, 1},
+    {"Line11", 1440, 3660, 1320, 3780, 1},
+    {"Line12", 3120, 3660, 3000, 3780, 1},
+    {"Line13", 3360, 3660, 3240, 3780, 1},
+    {"Line14", 3600, 3660, 3480, 3780, 1},
+}};
+
+}  // namespace phone
+
 }  // namespace velnor::layout
