@@ -3,6 +3,7 @@
 // description and place in the tab order, the lines of the schematic, and the face's rule for
 // fitting a long number. Run at build time:  page_writer <page template> <site folder> <version>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -262,14 +263,24 @@ std::string LanguagesJson(const std::vector<Language>& languages) {
   return json::Array(list, 0);
 }
 
+// The schematic's lines, in twips; the phone's drawing names none, the window's lines being the
+// ones found by name.
+template <std::size_t N>
+std::string Schematic(const std::array<Line, N>& lines, bool named) {
+  std::ostringstream schematic;
+  for (const Line& line : lines) {
+    schematic << "        <line ";
+    if (named) {
+      schematic << "id=\"" << line.name << "\" ";
+    }
+    schematic << "x1=\"" << line.x1 << "\" y1=\"" << line.y1 << "\" x2=\"" << line.x2 << "\" y2=\""
+              << line.y2 << "\" stroke-width=\"" << line.widthPixels * kTwipsPerPixel << "\"/>\n";
+  }
+  return schematic.str();
+}
+
 std::string Page(std::string_view pageTemplate, std::string_view version, const Language& language,
                  const std::string& languages) {
-  std::ostringstream schematic;
-  for (const Line& line : kLines) {
-    schematic << "        <line id=\"" << line.name << "\" x1=\"" << line.x1 << "\" y1=\""
-              << line.y1 << "\" x2=\"" << line.x2 << "\" y2=\"" << line.y2 << "\" stroke-width=\""
-              << line.widthPixels * kTwipsPerPixel << "\"/>\n";
-  }
   std::ostringstream controls;
   for (const Control* row : InTabOrder()) {
     WriteControl(controls, *row, language);
@@ -291,7 +302,10 @@ std::string Page(std::string_view pageTemplate, std::string_view version, const 
           {"window-name", Escaped(kWindowName)},
           {"client-width", std::to_string(kClientWidth)},
           {"client-height", std::to_string(kClientHeight)},
-          {"schematic", schematic.str()},
+          {"schematic", Schematic(kLines, true)},
+          {"phone-width", std::to_string(phone::kClientWidth)},
+          {"phone-height", std::to_string(phone::kClientHeight)},
+          {"phone-schematic", Schematic(phone::kLines, false)},
           {"controls", controls.str()},
           // The face's rule for fitting a long number, which the page's script follows.
           {"smallest-legible-pixels", std::to_string(fitting::kSmallestLegiblePixels)},
@@ -299,24 +313,84 @@ std::string Page(std::string_view pageTemplate, std::string_view version, const 
       });
 }
 
-// Where each control sits, in the window's own units.
-void WriteLayout(std::ostream& style) {
-  char clientPixels[32];
-  std::snprintf(clientPixels, sizeof clientPixels, "%g", kClientWidth / kTwipsPerPixel);
-  // The window's width in its own pixels, which the style sheet scales the page's unit by.
-  style << "/* Where each control sits: written from the window's control table. */\n"
-        << ":root { --client-width: " << clientPixels << "; }\n"
-        << ".client { width: " << Units(kClientWidth) << "; height: " << Units(kClientHeight)
-        << "; }\n";
+// The page's unit at its largest, in CSS pixels to the window's pixel, where there is room; and
+// the page's margins on both sides together (velnor.css pads <main> by half of them).
+constexpr double kLargestUnit = 1.5;
+constexpr int kMarginPixels = 16;
+
+std::string Pixels(double pixels) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%gpx", pixels);
+  return text;
+}
+
+// Each control's place, for the arrangement `placeOf` gives.
+void WritePlaces(std::ostream& style, const std::function<TwipRect(const Control&)>& placeOf,
+                 std::string_view indent) {
   for (const Control& row : kControls) {
-    const std::string place = "{ left: " + Units(row.rect.left) + "; top: " + Units(row.rect.top) +
-                              "; width: " + Units(row.rect.width) +
-                              "; height: " + Units(row.rect.height) + "; }\n";
-    style << '#' << row.name << ' ' << place;
+    const TwipRect rect = placeOf(row);
+    const std::string place = "{ left: " + Units(rect.left) + "; top: " + Units(rect.top) +
+                              "; width: " + Units(rect.width) + "; height: " + Units(rect.height) +
+                              "; }\n";
+    style << indent << '#' << row.name << ' ' << place;
     if (row.kind == ControlKind::ValueBox) {
-      style << '#' << row.name << "-shown " << place;
+      style << indent << '#' << row.name << "-shown " << place;
     }
   }
+}
+
+// Where each control sits, in the window's own units: the window's arrangement, and the phone's
+// where the window's would be shown smaller than its full size.
+void WriteLayout(std::ostream& style) {
+  const auto pixelsOf = [](int twips) {
+    char pixels[32];
+    std::snprintf(pixels, sizeof pixels, "%g", twips / kTwipsPerPixel);
+    return std::string(pixels);
+  };
+  // The unit grows to kLargestUnit where there is room and shrinks to the screen's width, so the
+  // page never scrolls sideways; --client-width is the arrangement's width in its pixels.
+  style << "/* Where each control sits: written from the window's control table. */\n"
+        << ":root { --client-width: " << pixelsOf(kClientWidth) << "; --u: min("
+        << Pixels(kLargestUnit) << ", calc((100vw - " << Pixels(kMarginPixels)
+        << ") / var(--client-width))); }\n"
+        << ".client { width: " << Units(kClientWidth) << "; height: " << Units(kClientHeight)
+        << "; }\n";
+  WritePlaces(
+      style, [](const Control& row) { return row.rect; }, "");
+  // The window's arrangement is kept wherever it is shown at its full size, its text 16.5 px. Any
+  // narrower and it would shrink with the width, its text below the 16 px a phone's reader needs
+  // (13.6 px at 200 % zoom in a window 1280 wide, 7 px on a phone 360 wide): there the phone's
+  // arrangement takes over, its text at least that size from a phone 320 wide up. The point is
+  // the window's width at its full size, in CSS pixels, which is also the size zoom works in.
+  const double fullWidth = kClientWidth / kTwipsPerPixel * kLargestUnit + kMarginPixels;
+  const auto scaled = [](int pixels, bool shrunk) {
+    return "calc(" + std::to_string(pixels) + " * var(--u)" + (shrunk ? " * var(--f))" : ")");
+  };
+  // The phone's unit: its pixel as the narrowest phone's, larger on a wider screen, to no more than
+  // the window's largest; on a screen on its side, no larger than the height asks for, so that
+  // less of the page is scrolled to.
+  style << "\n/* On a phone, and in a narrow or much zoomed window: the phone's arrangement. */\n"
+        << "@media (width < " << Pixels(fullWidth) << ") {\n"
+        << "  :root { --client-width: " << pixelsOf(phone::kClientWidth) << "; --u: min("
+        << Pixels(kLargestUnit) << ", calc((100vw - " << Pixels(kMarginPixels)
+        << ") / var(--client-width)), max(1px, calc((100vh - " << Pixels(kMarginPixels) << ") / "
+        << pixelsOf(phone::kClientHeight) << "))); }\n"
+        << "  .client { width: " << Units(phone::kClientWidth)
+        << "; height: " << Units(phone::kClientHeight) << "; }\n"
+        << "  .schematic.window { display: none; }\n"
+        << "  .schematic.phone { display: inline; }\n"
+        // A caption wraps onto its second line rather than shrink, and sits by its box; one too
+        // long for its room runs out below, where the script sees it and makes the text smaller.
+        << "  .caption { font-size: " << scaled(phone::kCaptionPixels, true)
+        << "; line-height: " << scaled(phone::kCaptionLinePixels, false)
+        << "; white-space: normal; display: flex; align-items: safe flex-end; }\n"
+        << "  .box, .shown { font-size: " << scaled(phone::kTextPixels, false) << "; }\n"
+        << "  .command { font-size: " << scaled(phone::kTextPixels, true) << "; }\n"
+        << "  #ReportOK { min-width: max(6em, " << Pixels(phone::kTouchPixels)
+        << "); min-height: " << Pixels(phone::kTouchPixels) << "; }\n";
+  WritePlaces(
+      style, [](const Control& row) { return phone::PlaceOf(row.id); }, "  ");
+  style << "}\n";
 }
 
 void WriteManifest(std::ostream& manifest, const Language& language) {
