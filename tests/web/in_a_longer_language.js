@@ -1,6 +1,6 @@
 // The page in a made-up language, every text accented and about 40 % longer, in Chromium at the
-// display scales of most screens: a text still in plain letters was left out of the catalogues,
-// and every caption, button and report must stay whole.
+// display scales of most screens, in a narrow window and on a small phone: a text still in plain
+// letters was left out of the catalogues, and every caption, button and report must stay whole.
 //   node in_a_longer_language.js <site folder with index.qps.html>
 'use strict';
 
@@ -42,12 +42,21 @@ const plainLetters = /[A-Za-z]/;
 runEngine(async (check) => {
   const browser = await startChromium(chromium);
   try {
-    for (const scale of [1, 1.5, 2]) {
-      await check(`in a longer language at ${scale * 100} %, every text is translated and whole`,
+    // The window's arrangement at each scale, the phone's in a window as narrow as the desktop's
+    // and on a phone 320 wide.
+    const screens = {
+      'a window at 100 %': { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 },
+      'a window at 150 %': { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1.5 },
+      'a window at 200 %': { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2 },
+      'a window 503 wide': { viewport: { width: 503, height: 400 }, deviceScaleFactor: 1 },
+      'a phone 320 wide': {
+        viewport: { width: 320, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+      },
+    };
+    for (const [name, screen] of Object.entries(screens)) {
+      await check(`in a longer language in ${name}, every text is translated and whole`,
         async () => {
-          const context = await browser.newContext({
-            viewport: { width: 503, height: 400 }, deviceScaleFactor: scale,
-          });
+          const context = await browser.newContext(screen);
           const page = await context.newPage();
           await page.goto(url);
           await page.waitForSelector('html[data-ready]');

@@ -1,9 +1,11 @@
 // The browser edition in WebKit, Safari's engine: WebKitGTK's MiniBrowser under WebKitWebDriver,
 // driven by selenium-webdriver, in an X server of its own. The checks every engine runs, opened
-// from disk and served, in an English and a German browser.
+// from disk and served, in an English and a German browser; and the phone's arrangement in a
+// window as narrow as a phone.
 //   node in_webkit.js <site folder>
 'use strict';
 
+const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const net = require('node:net');
 const path = require('node:path');
@@ -14,6 +16,8 @@ const {
   pasteInto, readState, runEngine, englishThenGerman,
 } = require('./scenario');
 const { needProgram, siteFolder } = require('./engine');
+const { serveSite } = require('./site_server');
+const { measured, assertFits, assertPhoneOrder } = require('./phone_fit');
 
 const site = siteFolder(process.argv[2]);
 const webDriver = needProgram('/usr/bin/WebKitWebDriver', 'webkit2gtk-driver');
@@ -148,6 +152,33 @@ function driverFor(session) {
   };
 }
 
+// The page in a window as narrow as a phone: the phone's arrangement, its sizes as Chromium's.
+// MiniBrowser's window keeps its toolbar's width (447 px here) however narrow it is asked to be:
+// the page is then as wide as that, which is still the phone's arrangement; as low as a phone on
+// its side, it is drawn at its smallest, as on a phone 320 wide.
+async function phoneChecks(check, display) {
+  const browser = await launch(display, 'en_US.UTF-8');
+  const server = await serveSite(site);
+  try {
+    await browser.session.manage().window().setRect({ width: 360, height: 360 });
+    for (const [language, file] of [['English', 'index.html'], ['German', 'index.de.html']]) {
+      await check(`in a window as small as it goes in ${language}: the phone's sizes, apart, whole`,
+        async () => {
+          const driver = driverFor(browser.session);
+          await driver.open(`${server.url}${file}`);
+          const fits = await browser.session.executeScript(`return ${measured}`);
+          console.log(`# the page ${fits.innerWidth} px wide, text ${fits.boxes[0].text} px`);
+          assert.ok(fits.innerWidth < 500, `the page ${fits.innerWidth} px wide, as a phone's`);
+          assertFits(fits);
+          assertPhoneOrder(fits);
+        });
+    }
+  } finally {
+    await browser.quit();
+    await server.close();
+  }
+}
+
 runEngine(async (check) => {
   const x = await startX();
   try {
@@ -156,6 +187,7 @@ runEngine(async (check) => {
       const browser = await launch(x.display, `${language.replace('-', '_')}.UTF-8`);
       return { driver: driverFor(browser.session), close: browser.quit };
     });
+    await phoneChecks(check, x.display);
   } finally {
     x.server.stdin.end();
   }
