@@ -28,6 +28,7 @@ async function accessibleNodes(page) {
       role: node.role?.value,
       name: node.name?.value,
       description: node.description?.value,
+      live: node.properties?.find((property) => property.name === 'live')?.value?.value,
     }));
 }
 
@@ -66,8 +67,7 @@ runEngine(async (check) => {
       await driver.type('dB', '6');
       await driver.click('Solve');
       nodes = await accessibleNodes(page);
-      const status = nodes.find((node) => node.role === 'status');
-      assert.ok(status, 'a live region');
+      assert.ok(nodes.some((node) => node.live === 'polite'), 'a polite live region');
       assert.ok(nodes.some((node) => node.name === 'R1 150.48, R2 37.35'),
         'the live region holds the results');
       await driver.type('Z0', 'fifty');
