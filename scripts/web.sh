@@ -28,5 +28,9 @@ bash "$checkout/scripts/setup.sh" --only "${packages[@]}"
 (cd "$checkout/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir "$build" --label-regex browser --label-exclude heard --output-on-failure
 
-# Heard by a screen reader.
+# Heard by a screen reader: this machine's Orca, and Debian 13's where this one's is older.
 bash "$checkout/scripts/web-heard.sh" "$build"
+if older_than orca 48; then
+  echo "== This machine's Orca is older than 48: the page heard in a Debian 13 root too"
+  run_in_debian trixie scripts/web-heard.sh "$build"
+fi

@@ -121,12 +121,17 @@ def move(key):
 
 
 def tab_to(name, key="Tab"):
-    """Presses `key` until Orca's focus is on the control named `name`; the mark where Orca's
-    words about it begin."""
+    """Presses `key` until the browser has given the control named `name` the focus, each key
+    once the last has taken effect; the words Orca says on the way are not checked. The mark
+    from before the last key."""
     for _ in range(len(TAB_ORDER) + 12):  # past the browser's own controls, where Tab wraps
-        reached, about = move(key)
+        began = speech.mark()
+        press(key)
+        reached = speech.given_focus(began)
+        if reached is None:
+            raise SystemExit(f"FAILED  the browser moved no focus on {key}")
         if reached == name:
-            return about
+            return began
     raise SystemExit(f"FAILED  {key} never reached {name!r}")
 
 
@@ -156,11 +161,10 @@ try:
 
     # From the first control, Tab reaches every one in turn; each is named once, as Orca takes
     # it as its focus.
-    heard = tab_to(SOLVE)
+    began = tab_to(SOLVE)
     for at, name in enumerate(TAB_ORDER):
-        if at:
-            reached, heard = move("Tab")
-            check(reached == name, f"Tab reaches {name!r} (Orca's focus: {reached!r})")
+        reached, heard = move("Tab") if at else speech.new_focus(began)
+        check(reached == name, f"Tab reaches {name!r} (Orca's focus: {reached!r})")
         check(speech.heard(heard, name), f"{name!r} is heard")
         said = times_said(name, heard)
         check(said == 1, f"{name!r} is said once (said {said} times)")

@@ -22,6 +22,13 @@ NEW_FOCUS = re.compile(r"Changing locus ?of ?focus from .* to \[(?P<role>[^|:\]]
                        r"(?: \| (?P<name>[^\]]*)|: '(?P<quoted>.*)')?\]\. Notify: (?P<notify>\w+)",
                        re.IGNORECASE)
 
+# Orca's log line for a control given the focus, as the application tells it (Orca 43: "EVENT
+# MANAGER: object:state-changed:focused for [entry | R2] in ... (1, 0, 0)"; Orca 48 adds "Queueing"
+# and writes "[entry: 'R2']"), whether or not Orca then speaks of it.
+GIVEN_FOCUS = re.compile(r"EVENT MANAGER: (?:Queueing )?object:state-changed:focused for "
+                         r"\[(?P<role>[^|:\]]*)(?: \| (?P<name>[^\]]*)|: '(?P<quoted>.*?)')?\] in "
+                         r".*\(1, 0, ")
+
 
 class Speech:
     """What Orca says, read from its debug log as it writes it."""
@@ -36,6 +43,7 @@ class Speech:
         self.log = []
         self.said = []
         self.focus = []  # each focus Orca tells of: its name, the utterances and log lines before it
+        self.given = []  # the name of each control the application gave the focus
         self.changed = threading.Condition()
         threading.Thread(target=self.read, daemon=True).start()
 
@@ -60,6 +68,11 @@ class Speech:
                     if found and found.group("notify") == "True":
                         name = found.group("name") or found.group("quoted") or ""
                         self.focus.append((name, len(self.said), len(self.log) - 1))
+                    given = GIVEN_FOCUS.search(text)
+                    if given and "obsoleted" not in text:
+                        name = given.group("name") or given.group("quoted") or ""
+                        if not self.given or self.given[-1] != name:
+                            self.given.append(name)
                     if self.MARK in text:
                         utterance = text.split(self.MARK, 1)[1]
                         self.said.append(utterance.rsplit("{", 1)[0].strip().strip("'\""))
@@ -90,7 +103,16 @@ class Speech:
     def mark(self):
         """Where the next step's words, log lines and focus changes begin."""
         with self.changed:
-            return len(self.said), len(self.log), len(self.focus)
+            return len(self.said), len(self.log), len(self.focus), len(self.given)
+
+    def given_focus(self, since, seconds=PATIENCE):
+        """Waits until the application, since `since`, has given a control the focus; its name,
+        or None. Orca may already have taken that control as its own focus, silently, and then
+        says nothing of it (Orca 48, after a calculation wrote into the boxes)."""
+        with self.changed:
+            if not self.changed.wait_for(lambda: len(self.given) > since[3], timeout=seconds):
+                return None
+            return self.given[since[3]]
 
     def new_focus(self, since, seconds=PATIENCE):
         """Waits until Orca, since `since`, has taken a new control as its focus. Its name and
@@ -100,7 +122,7 @@ class Speech:
             if not self.changed.wait_for(lambda: len(self.focus) > since[2], timeout=seconds):
                 return None, None
             name, said, logged = self.focus[since[2]]
-            return name, (said, logged, since[2] + 1)
+            return name, (said, logged, since[2] + 1, since[3])
 
     def keep(self, kept):
         """Writes Orca's whole log to the file `kept`."""
