@@ -79,11 +79,12 @@ runEngine(async (check) => {
             }
           });
       }
+      // The longest report there is, three sentences, in German.
       await check(`on ${name}, a report fits and its OK is pressed by a finger`, async () => {
         const { context, page } = await open(languages.German, viewport);
         try {
-          await tapAndType(page, 'Z0', 'abc');
-          await page.locator('#Solve').tap();
+          await tapAndType(page, 'R1', 'abc');
+          await page.locator('#SolveMine').tap();
           await page.waitForSelector('#Report[open]');
           const report = await page.evaluate(() => {
             const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
@@ -103,7 +104,7 @@ runEngine(async (check) => {
             `OK is ${report.ok.width} by ${report.ok.height} px`);
           await page.locator('#ReportOK').tap();
           await page.waitForFunction(() => !document.getElementById('Report').open);
-          assert.equal(await page.evaluate(() => document.activeElement.id), 'Z0',
+          assert.equal(await page.evaluate(() => document.activeElement.id), 'R1',
             'back to the box to change');
         } finally {
           await context.close();

@@ -5,13 +5,14 @@
 const assert = require('node:assert/strict');
 
 // The screens the page must fit, in CSS pixels: phones upright and on their side, and a desktop
-// window 1280 wide at 200 % zoom, which lays the page out 640 wide.
+// window at 200 % zoom, which lays the page out 640 wide, and at 400 %, 320 by 180.
 const viewports = {
   'a small phone 320 wide': { width: 320, height: 640, phone: true },
   'a phone 360 wide': { width: 360, height: 740, phone: true },
   'a large phone 412 wide': { width: 412, height: 915, phone: true },
   'a phone on its side, 740 by 360': { width: 740, height: 360, phone: true },
   'a window 1280 wide at 200 % zoom': { width: 640, height: 400, phone: false },
+  'a window 1280 by 720 at 400 % zoom': { width: 320, height: 180, phone: false },
 };
 
 // The least text a phone is read at, and the least a finger presses surely, in CSS pixels.

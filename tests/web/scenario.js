@@ -21,6 +21,11 @@ const readState = `(() => {
     selected: focused && focused.matches('input')
       ? [focused.selectionStart, focused.selectionEnd, focused.value.length] : null,
     reportOpen: report.open,
+    // What a click at R2 would press: the curtain while a report is open.
+    underPointer: (() => {
+      const r = document.getElementById('R2').getBoundingClientRect();
+      return document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2)?.id;
+    })(),
     headline: document.getElementById('ReportHeadline').textContent,
     detail: document.getElementById('ReportDetail').textContent,
     results: document.getElementById('Results').textContent,
@@ -156,6 +161,7 @@ async function checksAt(check, driver, url, siteUrl) {
     assert.equal((await driver.state()).focused, 'ReportOK', 'Tab stays on OK');
     await driver.press('Tab', { shift: true });
     assert.equal((await driver.state()).focused, 'ReportOK', 'Shift+Tab stays on OK');
+    assert.equal((await driver.state()).underPointer, 'Curtain', 'the curtain covers the page');
     await driver.clickWhere('R2');
     assert.equal((await driver.state()).focused, 'ReportOK', 'a click behind leaves it on OK');
     await driver.press('Escape');

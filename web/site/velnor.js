@@ -145,27 +145,32 @@
   const ok = byId('ReportOK');
   const curtain = byId('Curtain');
   let boxToChange = null;
+  let opener = null;
   let reporting = false;
   const showReport = (headline, detail, box) => {
     byId('ReportHeadline').textContent = headline;
     byId('ReportDetail').textContent = detail;
     boxToChange = box;
+    opener = document.activeElement;
     curtain.hidden = false;
     reporting = true;
     report.show();
     ok.focus();
   };
   // Closed by OK (Enter, Space or a click) or by Escape, the report leads straight to the box to
-  // change, its text ready to be retyped.
+  // change, its text ready to be retyped; where no box is to blame, back to where the focus was.
+  // The focus moves before the report closes, so that no other control has it in between; and
+  // again after, as WebKit gives it back to the report's opener on closing.
   const closeReport = () => {
     reporting = false;
     curtain.hidden = true;
+    const next = boxToChange || opener;
+    next?.focus();
     report.close();
-    if (boxToChange) {
-      boxToChange.focus();
-      boxToChange.select();
-      boxToChange = null;
-    }
+    next?.focus();
+    boxToChange?.select();
+    boxToChange = null;
+    opener = null;
   };
   ok.addEventListener('click', closeReport);
   // A click on the curtain or the report's words leaves the focus on OK.
@@ -205,7 +210,12 @@
   // where it failed later on.
   let mark = null;
   const run = (command) => {
-    if (!calculator || reporting) {
+    if (reporting) {
+      // A screen reader's own cursor pressed a button behind the report: back to the report.
+      ok.focus();
+      return;
+    }
+    if (!calculator) {
       return;
     }
     if (!mark) {
