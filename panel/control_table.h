@@ -388,9 +388,9 @@ struct Place {
 };
 
 // Where each control sits, in the order of the window's table.
-inline constexpr std::array<Place, 19> kPlaces = [] {
+inline constexpr std::array<Place, kControls.size()> kPlaces = [] {
   using enum ControlId;
-  return std::array<Place, 19>{{
+  return std::array<Place, kControls.size()>{{
       {.id = Z0, .rect = {0, 570, 2220, 660}},
       {.id = dB, .rect = {2340, 570, 2220, 660}},
       {.id = R2, .rect = {1530, 1740, 1500, 660}},

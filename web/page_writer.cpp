@@ -370,7 +370,7 @@ void WriteLayout(std::ostream& style) {
   // the window's largest; on a screen on its side, no larger than the height asks for, so that
   // less of the page is scrolled to.
   style << "\n/* On a phone, and in a narrow or much zoomed window: the phone's arrangement. */\n"
-        << "@media (width < " << Pixels(fullWidth) << ") {\n"
+        << "@media not all and (min-width: " << Pixels(fullWidth) << ") {\n"
         << "  :root { --client-width: " << pixelsOf(phone::kClientWidth) << "; --u: min("
         << Pixels(kLargestUnit) << ", calc((100vw - " << Pixels(kMarginPixels)
         << ") / var(--client-width)), max(1px, calc((100vh - " << Pixels(kMarginPixels) << ") / "
