@@ -18,4 +18,5 @@ emcmake cmake -S "$checkout" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >"$build.
 }
 rm -f "$build.configure.log"
 cmake --build "$build" --parallel "$(nproc)"
-ctest --test-dir "$build" --label-exclude browser --output-on-failure --parallel "$(nproc)"
+# The page's tests in browsers, and heard by a screen reader, run after: scripts/web.sh.
+ctest --test-dir "$build" --label-exclude 'browser|heard' --output-on-failure --parallel "$(nproc)"

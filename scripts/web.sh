@@ -26,7 +26,7 @@ packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales nodejs fonts
 command -v npm >/dev/null || packages+=(npm)
 bash "$checkout/scripts/setup.sh" --only "${packages[@]}"
 (cd "$checkout/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-ctest --test-dir "$build" --label-regex browser --label-exclude heard --output-on-failure
+ctest --test-dir "$build" --label-regex browser --output-on-failure
 
 # Heard by a screen reader: this machine's Orca, and Debian 13's where this one's is older.
 bash "$checkout/scripts/web-heard.sh" "$build"

@@ -18,8 +18,8 @@ import sys
 import tempfile
 
 import pyatspi
-from accessible import XServer, application_of, wait_for
-from listening import PATIENCE, Checks, Speech, press, start, start_orca, stop
+from accessible import application_of, wait_for
+from listening import PATIENCE, Checks, listen, press, start, stop
 
 PROGRAM = sys.argv[1]
 QT_VERSION = tuple(int(part) for part in sys.argv[2].split(".")[:2])
@@ -83,12 +83,7 @@ class Calculator:
         raise SystemExit(f"FAILED  {key} never reached {name_start!r}")
 
 
-server = XServer("1024x768")
-os.environ.update(DISPLAY=server.display, HOME=home)
-speech = Speech()
-# Without a window manager Orca does not speak the failure report, an alert.
-window_manager = start(["openbox"])
-listener = start_orca(speech)
+server, speech, started = listen("1024x768", home)
 process = None
 
 
@@ -167,7 +162,7 @@ except SystemExit as stopped:
     print(stopped, flush=True)
     check.failures.append(str(stopped))
 finally:
-    stop(process, listener, window_manager)
+    stop(process, *reversed(started))
     server.stop()
 
 status = check.verdict(speech, os.path.join(home, "orca.log"), "screen reader")

@@ -16,8 +16,8 @@ import subprocess
 import sys
 import tempfile
 
-from accessible import XServer, wait_for
-from listening import PATIENCE, Checks, Speech, press, start, start_orca, stop
+from accessible import wait_for
+from listening import PATIENCE, Checks, listen, press, start, stop
 
 SITE, BROWSER, LANGUAGE = sys.argv[1:4]
 
@@ -95,11 +95,7 @@ if missing:
     print(f"missing: {' '.join(missing)}; scripts/web.sh installs them")
     sys.exit(1)
 
-server = XServer("1280x900")
-os.environ.update(DISPLAY=server.display, HOME=home, LANGUAGE="en")
-speech = Speech()
-window_manager = start(["openbox"])
-listener = start_orca(speech)
+server, speech, started = listen("1280x900", home, LANGUAGE="en")
 browser = None
 
 
@@ -147,7 +143,7 @@ def times_said(words, since):
 
 
 try:
-    step.began = speech.mark()
+    step.began = (0, 0, 0, 0)
     step("Orca starts before the browser", "Screen reader on")
 
     command, window_class = {"firefox": firefox, "chromium": chromium}[BROWSER]()
@@ -162,11 +158,17 @@ try:
     # From the first control, Tab reaches every one in turn; each is named once, as Orca takes
     # it as its focus.
     began = tab_to(SOLVE)
+    marks = []
     for at, name in enumerate(TAB_ORDER):
         reached, heard = move("Tab") if at else speech.new_focus(began)
         check(reached == name, f"Tab reaches {name!r} (Orca's focus: {reached!r})")
         check(speech.heard(heard, name), f"{name!r} is heard")
-        said = times_said(name, heard)
+        marks.append(heard)
+
+    # Each name said once, between the focus coming to its control and leaving it.
+    marks.append(speech.mark())
+    for name, (heard, left) in zip(TAB_ORDER, zip(marks, marks[1:])):
+        said = sum(words.count(name) for words in speech.since(heard)[:left[0] - heard[0]])
         check(said == 1, f"{name!r} is said once (said {said} times)")
 
     # 6 dB, designed; then analysed.
@@ -218,7 +220,7 @@ except subprocess.SubprocessError as failed:
     print(f"FAILED  {failed}", flush=True)
     check.failures.append(str(failed))
 finally:
-    stop(browser, listener, window_manager)
+    stop(browser, *reversed(started))
     server.stop()
 
 # A failing run's log is kept where the test runs (CTest's build folder), which outlives a Debian

@@ -11,6 +11,8 @@ import subprocess
 import threading
 import tty
 
+from accessible import XServer
+
 # How long a step may take to show its focus or its words, on a busy machine (VELNOR_PATIENCE
 # seconds, to find a failing step sooner).
 PATIENCE = int(os.environ.get("VELNOR_PATIENCE", "30"))
@@ -138,6 +140,16 @@ def start(command, **environment):
 def start_orca(speech):
     """Orca, replacing any other screen reader, writing its log to `speech`."""
     return start(["orca", "--replace", f"--debug-file={speech.path}"])
+
+
+def listen(size, home, **environment):
+    """An X server of `size` of its own with openbox (without a window manager Orca does not
+    speak an alert), and Orca listening in it; this process's HOME is `home`, its settings
+    `environment`. The server, the speech, and the programs started, to be stopped."""
+    server = XServer(size)
+    os.environ.update(DISPLAY=server.display, HOME=home, **environment)
+    speech = Speech()
+    return server, speech, [start(["openbox"]), start_orca(speech)]
 
 
 def stop(*processes):
