@@ -158,16 +158,19 @@ try:
     # From the first control, Tab reaches every one in turn; each is named once, as Orca takes
     # it as its focus.
     began = tab_to(SOLVE)
-    marks = []
+    spans = []  # where Orca's words on each control begin, and where the next key was pressed
     for at, name in enumerate(TAB_ORDER):
+        if at:
+            spans[-1].append(speech.mark())
         reached, heard = move("Tab") if at else speech.new_focus(began)
         check(reached == name, f"Tab reaches {name!r} (Orca's focus: {reached!r})")
         check(speech.heard(heard, name), f"{name!r} is heard")
-        marks.append(heard)
+        spans.append([heard])
+    spans[-1].append(speech.mark())
 
-    # Each name said once, between the focus coming to its control and leaving it.
-    marks.append(speech.mark())
-    for name, (heard, left) in zip(TAB_ORDER, zip(marks, marks[1:])):
+    # Each name said once while its control had the focus. (Chromium may tell Orca that the page
+    # loaded a second time, and Orca read the page again, once the next key is on its way.)
+    for name, (heard, left) in zip(TAB_ORDER, spans):
         said = sum(words.count(name) for words in speech.since(heard)[:left[0] - heard[0]])
         check(said == 1, f"{name!r} is said once (said {said} times)")
 
