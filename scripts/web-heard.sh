@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Hears the built page as a blind user does: Orca listening while Firefox ESR and Chromium, real
-# windows in an X server of their own, are used with the keyboard. scripts/web.sh runs it here,
-# and in a Debian 13 root where this machine's Orca is older than that release's.
+# windows in an X server of their own, are used with the keyboard. scripts/web.sh runs it; in a
+# Debian 13 root, for its Orca 48:  bash scripts/in-debian.sh trixie scripts/web-heard.sh $PWD/build-web
 #   bash scripts/web-heard.sh <build folder of scripts/web.sh>
 # Exits 0 when every check passed; otherwise non-zero.
 set -euo pipefail

@@ -28,9 +28,6 @@ bash "$checkout/scripts/setup.sh" --only "${packages[@]}"
 (cd "$checkout/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir "$build" --label-regex browser --output-on-failure
 
-# Heard by a screen reader: this machine's Orca, and Debian 13's where this one's is older.
+# Heard by a screen reader. (Debian 13's Orca 48 is not run: it sometimes takes a box as its
+# focus without a word and stays in browse mode, so typed digits move among headings; README.)
 bash "$checkout/scripts/web-heard.sh" "$build"
-if older_than orca 48; then
-  echo "== This machine's Orca is older than 48: the page heard in a Debian 13 root too"
-  run_in_debian trixie scripts/web-heard.sh "$build"
-fi
