@@ -82,12 +82,22 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+// A number as a style sheet writes it: no trailing zeros, no exponent at these sizes.
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// Twips in the window's pixels at 96 dots per inch.
+std::string PixelsOf(int twips) {
+  return Number(twips / kTwipsPerPixel);
+}
+
 // A length in the page's unit, the window's pixel at 96 dots per inch, which the style sheet
 // scales to the browser window.
 std::string Units(int twips) {
-  char text[32];
-  std::snprintf(text, sizeof text, "calc(%g * var(--u))", twips / kTwipsPerPixel);
-  return text;
+  return "calc(" + PixelsOf(twips) + " * var(--u))";
 }
 
 // The controls in the order the Tab key visits them; the page's order is its tab order.
@@ -319,9 +329,7 @@ constexpr double kLargestUnit = 1.5;
 constexpr int kMarginPixels = 16;
 
 std::string Pixels(double pixels) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%gpx", pixels);
-  return text;
+  return Number(pixels) + "px";
 }
 
 // Each control's place, for the arrangement `placeOf` gives.
@@ -342,15 +350,10 @@ void WritePlaces(std::ostream& style, const std::function<TwipRect(const Control
 // Where each control sits, in the window's own units: the window's arrangement, and the phone's
 // where the window's would be shown smaller than its full size.
 void WriteLayout(std::ostream& style) {
-  const auto pixelsOf = [](int twips) {
-    char pixels[32];
-    std::snprintf(pixels, sizeof pixels, "%g", twips / kTwipsPerPixel);
-    return std::string(pixels);
-  };
   // The unit grows to kLargestUnit where there is room and shrinks to the screen's width, so the
   // page never scrolls sideways; --client-width is the arrangement's width in its pixels.
   style << "/* Where each control sits: written from the window's control table. */\n"
-        << ":root { --client-width: " << pixelsOf(kClientWidth) << "; --u: min("
+        << ":root { --client-width: " << PixelsOf(kClientWidth) << "; --u: min("
         << Pixels(kLargestUnit) << ", calc((100vw - " << Pixels(kMarginPixels)
         << ") / var(--client-width))); }\n"
         << ".client { width: " << Units(kClientWidth) << "; height: " << Units(kClientHeight)
@@ -371,10 +374,10 @@ void WriteLayout(std::ostream& style) {
   // less of the page is scrolled to.
   style << "\n/* On a phone, and in a narrow or much zoomed window: the phone's arrangement. */\n"
         << "@media not all and (min-width: " << Pixels(fullWidth) << ") {\n"
-        << "  :root { --client-width: " << pixelsOf(phone::kClientWidth) << "; --u: min("
+        << "  :root { --client-width: " << PixelsOf(phone::kClientWidth) << "; --u: min("
         << Pixels(kLargestUnit) << ", calc((100vw - " << Pixels(kMarginPixels)
         << ") / var(--client-width)), max(1px, calc((100vh - " << Pixels(kMarginPixels) << ") / "
-        << pixelsOf(phone::kClientHeight) << "))); }\n"
+        << PixelsOf(phone::kClientHeight) << "))); }\n"
         << "  .client { width: " << Units(phone::kClientWidth)
         << "; height: " << Units(phone::kClientHeight) << "; }\n"
         << "  .schematic.window { display: none; }\n"
