@@ -17,19 +17,26 @@ from accessible import XServer
 # seconds, to find a failing step sooner).
 PATIENCE = int(os.environ.get("VELNOR_PATIENCE", "30"))
 
-# Orca's log line for a new locus of focus: Orca 43 writes "Changing locusOfFocus from [push
-# button | Solve] to [entry | R2, series resistor]. Notify: True", Orca 48 "Changing locus of focus
-# from [push button: 'Solve'] to [entry: 'R2, series resistor']. Notify: True".
-NEW_FOCUS = re.compile(r"Changing locus ?of ?focus from .* to \[(?P<role>[^|:\]]*)"
-                       r"(?: \| (?P<name>[^\]]*)|: '(?P<quoted>.*)')?\]\. Notify: (?P<notify>\w+)",
-                       re.IGNORECASE)
+# An accessible object as Orca's log names it: Orca 43 "[entry | R2, series resistor]", Orca 48
+# "[entry: 'R2, series resistor']", either "[frame]" where it has no name.
+OBJECT = r"\[[^|:\]]*(?: \| (?P<name>[^\]]*)|: '(?P<quoted>.*?)')?\]"
 
-# Orca's log line for a control given the focus, as the application tells it (Orca 43: "EVENT
-# MANAGER: object:state-changed:focused for [entry | R2] in ... (1, 0, 0)"; Orca 48 adds "Queueing"
-# and writes "[entry: 'R2']"), whether or not Orca then speaks of it.
-GIVEN_FOCUS = re.compile(r"EVENT MANAGER: (?:Queueing )?object:state-changed:focused for "
-                         r"\[(?P<role>[^|:\]]*)(?: \| (?P<name>[^\]]*)|: '(?P<quoted>.*?)')?\] in "
-                         r".*\(1, 0, ")
+# Orca's log line for a new locus of focus: "Changing locusOfFocus from ... to OBJECT. Notify:
+# True" (Orca 43), "Changing locus of focus from ..." (Orca 48).
+NEW_FOCUS = re.compile(
+    r"Changing locus ?of ?focus from .* to " + OBJECT + r"\. Notify: (?P<notify>\w+)",
+    re.IGNORECASE)
+
+# Orca's log line for a control given the focus, as the application tells it, whether or not Orca
+# then speaks of it: "EVENT MANAGER: object:state-changed:focused for OBJECT in ... (1, 0, 0)";
+# Orca 48 puts "Queueing" before "object".
+GIVEN_FOCUS = re.compile(
+    r"EVENT MANAGER: (?:Queueing )?object:state-changed:focused for " + OBJECT + r" in .*\(1, 0, ")
+
+
+def name_in(found):
+    """The name of the object a log line names; empty where it has none."""
+    return found.group("name") or found.group("quoted") or ""
 
 
 class Speech:
@@ -68,11 +75,11 @@ class Speech:
                     # back to a box whose selection the browser cleared as Tab left it (Orca 48).
                     found = NEW_FOCUS.search(text)
                     if found and found.group("notify") == "True":
-                        name = found.group("name") or found.group("quoted") or ""
+                        name = name_in(found)
                         self.focus.append((name, len(self.said), len(self.log) - 1))
                     given = GIVEN_FOCUS.search(text)
                     if given and "obsoleted" not in text:
-                        name = given.group("name") or given.group("quoted") or ""
+                        name = name_in(given)
                         if not self.given or self.given[-1] != name:
                             self.given.append(name)
                     if self.MARK in text:
