@@ -21,8 +21,11 @@ qt_toolchain=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/mingw-w64-x8
 # Kept although the window does not use them: Direct2D, which Qt's DirectWrite text needs; the item
 # views, which the style sheet support draws; and the graphics view, whose drop shadow the Windows
 # 11 style draws. Debian's source leaves out the Wintab header that tablet support needs.
+# Compiled for size (-Os) where Qt would take Core and Gui to -O3: a window of a few controls draws
+# no faster for it, and the DLLs are smaller. Direct 2D 1.1 only adds a second Windows platform
+# plugin, which nothing loads.
 qt_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF -DQT_UNITY_BUILD=ON
+  -DQT_BUILD_TESTS=OFF -DQT_UNITY_BUILD=ON -DFEATURE_optimize_size=ON -DFEATURE_direct2d1_1=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF
@@ -32,12 +35,19 @@ qt_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLE
   -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
   -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_undostack=OFF)
 
+# Qt's source as Debian ships it, but that the HarfBuzz bundled with it is built without its font
+# subsetter, which nothing in Qt calls: its sources took a tenth of the build.
+edit_qt_source() {
+  sed -i '/src\/hb-subset/d' "$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+}
+
 windows_qt() {
   local again=${VELNOR_QT_REBUILD:-0} version compiler key prefix work source_dir apt_private
   [ "${1:-}" != --again ] || again=1
   version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
   compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-  key=$( (echo "$version $compiler" && printf '%s\n' "${qt_options[@]}" && cat "$qt_toolchain") |
+  key=$( (echo "$version $compiler" && printf '%s\n' "${qt_options[@]}" && declare -f edit_qt_source &&
+    cat "$qt_toolchain") |
     sha256sum | cut -c1-12)
   prefix="$qt_cache/qt-${version%%+*}-win64-$key"
   if [ -f "$prefix/.complete" ]; then
@@ -74,8 +84,9 @@ windows_qt() {
   # Debian's patches.
   (cd "$work/source" && apt-get "${apt_private[@]}" -qq source "qt6-base=$version")
   source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+  edit_qt_source "$source_dir"
 
-  echo "== Qt for Windows: configure and build (about 15 minutes on two cores, once)"
+  echo "== Qt for Windows: configure and build (10 to 20 minutes on two cores, once)"
   cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
@@ -104,6 +115,8 @@ windows_qt() {
     echo "or from https://snapshot.debian.org/package/qt6-base/$version/"
     echo "Built for x86_64-w64-mingw32 with MinGW-w64 GCC $compiler (POSIX threads), configured with:"
     printf '  %s\n' "${qt_options[@]}"
+    echo "after this edit to its build files (a shell function, run in the unpacked source as \$1):"
+    declare -f edit_qt_source | sed 's/^/  /'
   } >"$prefix/licenses/SOURCE.txt"
   touch "$prefix/.complete"
   rm -rf "$work"
