@@ -30,13 +30,13 @@ start_windows() {
 }
 
 # The window's client area in twips and its size in pixels at 96 dpi, as the control table that
-# lays the window out gives them.
+# lays the window out gives them (read before the phone's arrangement, whose names are the same).
 layout_constant() {  # layout_constant NAME: its value in panel/control_table.h
   local table value
   table=$(dirname "${BASH_SOURCE[0]}")/../../panel/control_table.h
-  value=$(sed -n "s/^inline constexpr [a-z]* $1 = \([0-9.]*\);$/\1/p" "$table")
-  if [ -z "$value" ]; then
-    echo "found no $1 in $table" >&2
+  value=$(sed -n "/^namespace phone/q; s/^inline constexpr [a-z]* $1 = \([0-9.]*\);$/\1/p" "$table")
+  if ! [[ "$value" =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
+    echo "found no one value of $1 in $table: '$value'" >&2
     exit 1
   fi
   echo "${value%.0}"
