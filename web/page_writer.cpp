@@ -1,9 +1,11 @@
 // Writes the browser edition's page from the window's own tables into its template
 // (site/index.html.in): every control where the window has it, with its caption, spoken name,
-// description and place in the tab order, the lines of the schematic, and the face's rule for
-// fitting a long number. Run at build time:  page_writer <page template> <site folder> <version>
+// description and place in the tab order, the lines of the schematic, the face's rule for fitting
+// a long number, and the page's scripts with the calculations' module. Run at build time:
+//   page_writer <page template> <module script> <site folder> <version> [<language> <catalogue>]...
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -24,6 +26,7 @@
 #include "panel/languages.h"
 #include "panel/number_fitting.h"
 #include "panel/words.h"
+#include "web/csp_hash.h"
 #include "web/json_writer.h"
 
 namespace {
@@ -289,8 +292,34 @@ std::string Schematic(const std::array<Line, N>& lines, bool named) {
   return schematic.str();
 }
 
+// What is written into every page, so that no file is read before the calculator can start: the
+// style sheet (the page's own and the layout written from the control table); the script that
+// opens the reader's language (the English page's alone, first in its head; a translated page is
+// already the reader's); the calculations' module, in the head, read before the body is drawn; and
+// the page's own script, after everything it uses.
+struct Inlined {
+  std::string style;
+  std::string chooser;
+  std::string module;
+  std::string script;
+};
+
+std::string LanguageScript(const Language& language, const Inlined& inlined) {
+  return language.code.empty() ? "  <script>" + inlined.chooser + "</script>\n" : "";
+}
+
+// The page's policy lets exactly these scripts run.
+std::string ScriptHashes(const Language& language, const Inlined& inlined) {
+  std::string sources;
+  if (language.code.empty()) {
+    sources += " " + velnor::web::HashSource(inlined.chooser);
+  }
+  return sources + " " + velnor::web::HashSource(inlined.module) + " " +
+         velnor::web::HashSource(inlined.script);
+}
+
 std::string Page(std::string_view pageTemplate, std::string_view version, const Language& language,
-                 const std::string& languages) {
+                 const std::string& languages, const Inlined& inlined) {
   std::ostringstream controls;
   for (const Control* row : InTabOrder()) {
     WriteControl(controls, *row, language);
@@ -300,6 +329,12 @@ std::string Page(std::string_view pageTemplate, std::string_view version, const 
       {
           {"language", language.tag()},
           {"languages", Escaped(languages)},
+          {"style", inlined.style},
+          {"style-hash", " " + velnor::web::HashSource(inlined.style)},
+          {"language-script", LanguageScript(language, inlined)},
+          {"script-hashes", ScriptHashes(language, inlined)},
+          {"module", inlined.module},
+          {"page-script", inlined.script},
           {"manifest", language.file("manifest", "webmanifest")},
           {"summary", Escaped(language.said(context::kPage, velnor::panel::kPageSummary))},
           {"no-webassembly", Escaped(language.said(context::kPage, velnor::panel::kNoWebAssembly))},
@@ -427,6 +462,16 @@ bool Write(const std::string& path, const std::function<void(std::ostream&)>& wr
   return static_cast<bool>(file);
 }
 
+// Whether a text can stand inside the page's <script> or <style> element as it is: nothing in it
+// may end the element or begin a comment, which would change where the browser takes it to end.
+bool WritableInto(std::string_view element, std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find("</" + std::string(element)) == std::string::npos &&
+         lower.find("<!--") == std::string::npos;
+}
+
 // The whole of a file, or nothing where it cannot be read.
 std::optional<std::string> Read(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -438,8 +483,8 @@ std::optional<std::string> Read(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4 || argc % 2 != 0) {
-    std::cerr << "usage: page_writer <page template> <site folder> <version> "
+  if (argc < 5 || argc % 2 == 0) {
+    std::cerr << "usage: page_writer <page template> <module script> <site folder> <version> "
                  "[<language> <compiled catalogue>]...\n";
     return 2;
   }
@@ -448,10 +493,33 @@ int main(int argc, char** argv) {
     std::cerr << "page_writer: cannot read " << argv[1] << "\n";
     return 1;
   }
-  const std::string site = argv[2];
-  const std::string_view version = argv[3];
+  // The page's own scripts and style sheet lie beside the template.
+  const std::string templatePath = argv[1];
+  const std::string folder = templatePath.substr(0, templatePath.find_last_of('/') + 1);
+  const std::optional<std::string> style = Read(folder + "velnor.css");
+  const std::optional<std::string> chooser = Read(folder + "velnor-language.js");
+  const std::optional<std::string> pageScript = Read(folder + "velnor.js");
+  const std::optional<std::string> module = Read(argv[2]);
+  if (!style || !chooser || !pageScript || !module) {
+    std::cerr << "page_writer: cannot read the files beside " << templatePath << " or " << argv[2]
+              << "\n";
+    return 1;
+  }
+  std::ostringstream layout;
+  WriteLayout(layout);
+  const Inlined inlined{.style = *style + "\n" + layout.str(),
+                        .chooser = *chooser,
+                        .module = *module,
+                        .script = *pageScript};
+  if (!WritableInto("style", inlined.style) || !WritableInto("script", inlined.chooser) ||
+      !WritableInto("script", inlined.module) || !WritableInto("script", inlined.script)) {
+    std::cerr << "page_writer: a script or style holds text that would end it early in the page\n";
+    return 1;
+  }
+  const std::string site = argv[3];
+  const std::string_view version = argv[4];
   std::vector<Language> languages;
-  for (int at = 4; at + 1 < argc; at += 2) {
+  for (int at = 5; at + 1 < argc; at += 2) {
     const std::optional<std::string> compiled = Read(argv[at + 1]);
     const velnor::panel::Catalogue catalogue =
         velnor::panel::Catalogue::FromCompiled(compiled.value_or(""));
@@ -468,13 +536,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> pages;
   try {
     for (const Language& language : languages) {
-      pages.push_back(Page(*pageTemplate, version, language, languageList));
+      pages.push_back(Page(*pageTemplate, version, language, languageList, inlined));
     }
   } catch (const std::exception& failure) {
     std::cerr << "page_writer: " << failure.what() << "\n";
     return 1;
   }
-  bool written = Write(site + "/velnor-layout.css", WriteLayout);
+  bool written = true;
   for (std::size_t at = 0; at < languages.size(); ++at) {
     const Language& language = languages[at];
     written = written &&

@@ -79,19 +79,25 @@ runEngine(async (check) => {
         'and described by its sentence');
     });
 
-    await check('served, keeps working offline after the first visit', async () => {
-      const context = await browser.newContext({ locale: 'en-US' });
-      const visit = await context.newPage();
-      await visit.goto(server.url);
-      await visit.waitForFunction(() => navigator.serviceWorker.controller !== null);
-      await context.setOffline(true);
-      await visit.reload();
-      await visit.waitForSelector('html[data-ready]');
-      await visit.fill('#dB', '6');
-      await visit.click('#Solve');
-      assert.equal(await visit.inputValue('#R2'), '37.35');
-      await context.close();
-    });
+    // The worker stores the page in the reader's language besides the English one it moved on from.
+    for (const [locale, language, designed] of [['en-US', 'en', '37.35'], ['de-DE', 'de', '37,35']]) {
+      await check(`served, keeps working offline after the first visit (${locale})`, async () => {
+        const context = await browser.newContext({ locale });
+        const visit = await context.newPage();
+        await visit.goto(server.url);
+        await visit.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await context.setOffline(true);
+        for (const address of [visit.url(), server.url]) {
+          await visit.goto(address);
+          await visit.waitForSelector('html[data-ready]');
+          assert.equal(await visit.getAttribute('html', 'lang'), language);
+          await visit.fill('#dB', '6');
+          await visit.click('#Solve');
+          assert.equal(await visit.inputValue('#R2'), designed);
+        }
+        await context.close();
+      });
+    }
 
     await check('fits a phone 360 px wide, every caption and number whole', async () => {
       const phone = await browser.newContext({ locale: 'en-US', viewport: { width: 360, height: 740 },
@@ -131,10 +137,12 @@ runEngine(async (check) => {
       assert.equal(shown.R1.value, '8.685889638065037e+17', 'the box itself keeps it whole');
     });
 
-    // An old browser without WebAssembly, and a module that a filter blocks.
+    // An old browser without WebAssembly, and one that refuses to compile the module.
     const hindrances = [
       ['without WebAssembly', (context) => context.addInitScript(() => delete globalThis.WebAssembly)],
-      ['whose module is blocked', (context) => context.route('**/velnor-module.js', (route) => route.abort())],
+      ['that refuses the module', (context) => context.addInitScript(() => {
+        WebAssembly.instantiate = () => Promise.reject(new Error('refused'));
+      })],
     ];
     for (const [name, hinder] of hindrances) {
       await check(`says so in plain words in a browser ${name}`, async () => {

@@ -228,9 +228,10 @@ async function checksAt(check, driver, url, siteUrl) {
   await check('loads nothing from outside its folder', async () => {
     await driver.open(url);
     await driver.click('Solve');
+    // Every file the page had the browser fetch, served or from disk. The page is whole in one
+    // file, so the list may be empty: of what it asks for, an icon at most is fetched by now, and
+    // not every engine lists it (Chromium's test also watches each request at the network).
     const { resources } = await driver.state();
-    // (Resource timing leaves out files read from disk.)
-    assert.ok(resources.length > 0 || !siteUrl.startsWith('http'), 'the page loaded its files');
     for (const resource of resources) {
       assert.ok(resource.startsWith(siteUrl), `${resource} is in ${siteUrl}`);
     }

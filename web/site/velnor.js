@@ -4,7 +4,12 @@
 'use strict';
 
 (() => {
-  // The module compiles off the main thread while the page sets itself up.
+  // Moving on to the reader's language: that page starts the calculator.
+  if (document.documentElement.dataset.movedOn) {
+    return;
+  }
+  // The module, written into the page's head, compiles off the main thread while the page sets
+  // itself up.
   const loading =
     typeof WebAssembly === 'object' && typeof VelnorModule === 'function'
       ? VelnorModule()
@@ -103,7 +108,7 @@
   };
 
   // Where the browser's font runs wider than the window's, every caption and button text is made
-  // smaller alike, so each stays whole.
+  // smaller alike, so each stays whole; the boxes' texts, made smaller with them, are fitted after.
   const fitCaptions = () => {
     const root = document.documentElement.style;
     root.setProperty('--f', '1');
@@ -118,6 +123,9 @@
     if (factor < 1) {
       root.setProperty('--f', String(Math.floor(factor * 100) / 100));
     }
+  };
+  const fitAll = () => {
+    fitCaptions();
     boxes.forEach(fit);
   };
 
@@ -244,13 +252,16 @@
     box.addEventListener('input', () => fit(box));
     box.addEventListener('blur', () => fit(box));
   }
-  addEventListener('resize', fitCaptions);
+  addEventListener('resize', fitAll);
   // Again once a font still loading has come; the system's fonts need no wait, and a second
   // layout before the page is ready would only delay it.
   if (document.fonts && document.fonts.status !== 'loaded') {
-    document.fonts.ready.then(fitCaptions);
+    document.fonts.ready.then(fitAll);
   }
+  // The boxes in the frame the page is first drawn in: fitted now, each would lay the page out
+  // again at the captions' new size before it is drawn.
   fitCaptions();
+  requestAnimationFrame(() => boxes.forEach(fit));
 
   loading.then((module) => {
     const runIn = module.cwrap('velnor_run', 'string', ['number', 'number', 'number', 'number']);
@@ -297,8 +308,12 @@
     }
   }, unavailable);
 
-  // Served over http(s), the page keeps working offline after its first visit.
+  // Served over http(s), the page keeps working offline after its first visit: the worker stores
+  // this page, in its language, with the files every page shares.
   if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    const page = location.pathname.split('/').pop() || 'index.html';
+    navigator.serviceWorker
+      .register(`service-worker.js?page=${encodeURIComponent(page)}`)
+      .catch(() => {});
   }
 })();
