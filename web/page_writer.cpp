@@ -463,13 +463,26 @@ bool Write(const std::string& path, const std::function<void(std::ostream&)>& wr
 }
 
 // Whether a text can stand inside the page's <script> or <style> element as it is: nothing in it
-// may end the element or begin a comment, which would change where the browser takes it to end.
+// may end the element or begin a comment, which would change where the browser takes it to end;
+// and no carriage return, which the browser drops before it checks the text against its hash.
 bool WritableInto(std::string_view element, std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower.find("</" + std::string(element)) == std::string::npos &&
-         lower.find("<!--") == std::string::npos;
+         lower.find("<!--") == std::string::npos && lower.find('\r') == std::string::npos;
+}
+
+// Whether the module decodes its WebAssembly with the browser's decoder: module_decoding.js,
+// appended to it, declares the module's decoding function a second time, and the later declaration
+// is the one that runs. A module that names or declares it otherwise would decode in its own loop.
+bool DecodesInTheBrowser(std::string_view module) {
+  constexpr std::string_view kDeclaration = "function intArrayFromBase64(";
+  const std::size_t first = module.find(kDeclaration);
+  const std::size_t last = module.rfind(kDeclaration);
+  return first != std::string_view::npos && first != last &&
+         module.find(kDeclaration, first + 1) == last &&
+         module.substr(last, 200).find("Uint8Array.fromBase64") != std::string_view::npos;
 }
 
 // The whole of a file, or nothing where it cannot be read.
@@ -493,29 +506,42 @@ int main(int argc, char** argv) {
     std::cerr << "page_writer: cannot read " << argv[1] << "\n";
     return 1;
   }
-  // The page's own scripts and style sheet lie beside the template.
+  // The page's own scripts and style sheet lie beside the template (web/site/).
   const std::string templatePath = argv[1];
   const std::string folder = templatePath.substr(0, templatePath.find_last_of('/') + 1);
-  const std::optional<std::string> style = Read(folder + "velnor.css");
-  const std::optional<std::string> chooser = Read(folder + "velnor-language.js");
-  const std::optional<std::string> pageScript = Read(folder + "velnor.js");
-  const std::optional<std::string> module = Read(argv[2]);
-  if (!style || !chooser || !pageScript || !module) {
-    std::cerr << "page_writer: cannot read the files beside " << templatePath << " or " << argv[2]
-              << "\n";
+  struct Part {
+    std::string path;
+    std::string_view element;
+    std::string text;
+  };
+  std::array<Part, 4> parts = {{{folder + "velnor.css", "style", ""},
+                                {folder + "velnor-language.js", "script", ""},
+                                {argv[2], "script", ""},
+                                {folder + "velnor.js", "script", ""}}};
+  for (Part& part : parts) {
+    const std::optional<std::string> text = Read(part.path);
+    if (!text) {
+      std::cerr << "page_writer: cannot read " << part.path << "\n";
+      return 1;
+    }
+    if (!WritableInto(part.element, *text)) {
+      std::cerr << "page_writer: " << part.path << " holds text that would end its <"
+                << part.element << "> early in the page, or a carriage return\n";
+      return 1;
+    }
+    part.text = *text;
+  }
+  if (!DecodesInTheBrowser(parts[2].text)) {
+    std::cerr << "page_writer: " << parts[2].path
+              << " does not take its decoding of the WebAssembly from module_decoding.js\n";
     return 1;
   }
   std::ostringstream layout;
   WriteLayout(layout);
-  const Inlined inlined{.style = *style + "\n" + layout.str(),
-                        .chooser = *chooser,
-                        .module = *module,
-                        .script = *pageScript};
-  if (!WritableInto("style", inlined.style) || !WritableInto("script", inlined.chooser) ||
-      !WritableInto("script", inlined.module) || !WritableInto("script", inlined.script)) {
-    std::cerr << "page_writer: a script or style holds text that would end it early in the page\n";
-    return 1;
-  }
+  const Inlined inlined{.style = parts[0].text + "\n" + layout.str(),
+                        .chooser = parts[1].text,
+                        .module = parts[2].text,
+                        .script = parts[3].text};
   const std::string site = argv[3];
   const std::string_view version = argv[4];
   std::vector<Language> languages;
