@@ -259,9 +259,17 @@
     document.fonts.ready.then(fitAll);
   }
   // The boxes in the frame the page is first drawn in: fitted now, each would lay the page out
-  // again at the captions' new size before it is drawn.
+  // again at the captions' new size before it is drawn. Before the page says it is ready, in any
+  // case.
   fitCaptions();
-  requestAnimationFrame(() => boxes.forEach(fit));
+  let boxesFitted = false;
+  const fitBoxesOnce = () => {
+    if (!boxesFitted) {
+      boxesFitted = true;
+      boxes.forEach(fit);
+    }
+  };
+  requestAnimationFrame(fitBoxesOnce);
 
   loading.then((module) => {
     const runIn = module.cwrap('velnor_run', 'string', ['number', 'number', 'number', 'number']);
@@ -296,6 +304,7 @@
       inHeap(texts.map(wellFormed).join('\n'), (at, size) =>
         JSON.parse(runIn(command, decimalMark.charCodeAt(0), at, size)),
       );
+    fitBoxesOnce();
     document.documentElement.dataset.ready = 'true';
     performance.mark('velnor-ready');
     // The banner's words, where another language's are longer than their room, pressed into it:
