@@ -5,6 +5,9 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const path = require('node:path');
 const { chromium } = require('playwright-core');
 const {
   runEngine, commonChecks, germanChecks, languageChecks,
@@ -48,6 +51,27 @@ runEngine(async (check) => {
         assert.ok(url.startsWith(`file://${site}/`) || url.startsWith(server.url), url);
       }
       assert.deepEqual(server.missing, [], 'every file asked for is in the folder');
+    });
+
+    await check("each page's policy lets run exactly its own scripts and style", async () => {
+      const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
+      const sources = (policy, directive) =>
+        policy.split(';').map((part) => part.trim().split(/\s+/))
+          .find(([name]) => name === directive).slice(1).sort();
+      for (const file of fs.readdirSync(site).filter((name) => name.endsWith('.html'))) {
+        await page.goto(`file://${path.join(site, file)}`);
+        // The elements' texts as the browser parsed them, which is what it hashes.
+        const { policy, scripts, styles } = await page.evaluate(() => ({
+          policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+          scripts: [...document.querySelectorAll('script:not([type])')].map((e) => e.textContent),
+          styles: [...document.querySelectorAll('style')].map((e) => e.textContent),
+        }));
+        assert.ok(scripts.length >= 2 && styles.length === 1, `${file}: its scripts and style`);
+        assert.deepEqual(sources(policy, 'script-src'),
+          ["'self'", "'wasm-unsafe-eval'", ...scripts.map(hash)].sort(), `${file}: script-src`);
+        assert.deepEqual(sources(policy, 'style-src'), ["'self'", ...styles.map(hash)].sort(),
+          `${file}: style-src`);
+      }
     });
 
     await check('tells a screen reader the names, roles and results', async () => {
