@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, of the same version as this
 # machine's Qt (whose moc, rcc and uic serve as the host tools), once: the result is kept in
-# ~/.cache/velnor (or $VELNOR_QT_CACHE), keyed by the version, the toolchain and the options below.
+# ~/.cache/velnor (or $VELNOR_QT_CACHE), keyed by the version, the compiler, the toolchain, and
+# the options and the edit to the source below.
 #   source scripts/windows-qt.sh   names the folder it keeps Qt in: $qt_cache (nothing is built)
 #   windows_qt [--again]           then builds Qt for Windows unless it is kept (--again, or
 #                                  VELNOR_QT_REBUILD=1: built anew), and names its prefix in $qt
 #   bash scripts/windows-qt.sh [--again]   the same on its own, saying where it is
-# Exits (ends the script that sourced it) with status 1 where Qt does not build, 2 where this
-# machine's apt sources name no Debian archive to fetch the source from.
+# Exits (ends the script that sourced it) with status 1 where Qt does not build or its source is
+# not as the edit below expects, 2 where this machine's apt sources name no Debian archive to fetch
+# the source from.
 qt_cache=${VELNOR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velnor}
 qt_toolchain=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/mingw-w64-x86_64.cmake
 
@@ -22,8 +24,8 @@ qt_toolchain=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/mingw-w64-x8
 # views, which the style sheet support draws; and the graphics view, whose drop shadow the Windows
 # 11 style draws. Debian's source leaves out the Wintab header that tablet support needs.
 # Compiled for size (-Os) where Qt would take Core and Gui to -O3: a window of a few controls draws
-# no faster for it, and the DLLs are smaller. Direct 2D 1.1 only adds a second Windows platform
-# plugin, which nothing loads.
+# no faster for it, and the DLLs are smaller. Direct 2D 1.1 (direct2d1_1, not direct2d) only adds a
+# second Windows platform plugin, which nothing loads.
 qt_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF -DQT_UNITY_BUILD=ON -DFEATURE_optimize_size=ON -DFEATURE_direct2d1_1=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
@@ -35,8 +37,8 @@ qt_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLE
   -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
   -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_undostack=OFF)
 
-# Qt's source as Debian ships it, but that the HarfBuzz bundled with it is built without its font
-# subsetter, which nothing in Qt calls: its sources took a tenth of the build.
+# Debian's Qt source with one edit: the HarfBuzz bundled with it is built without its font
+# subsetter (src/hb-subset*), which nothing in Qt calls; its sources took a tenth of the build.
 edit_qt_source() {
   sed -i '/src\/hb-subset/d' "$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
 }
@@ -84,7 +86,13 @@ windows_qt() {
   # Debian's patches.
   (cd "$work/source" && apt-get "${apt_private[@]}" -qq source "qt6-base=$version")
   source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-  edit_qt_source "$source_dir"
+  # The edit is checked to have found the subsetter's sources, and to have left none.
+  local harfbuzz="$source_dir/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+  if ! grep -q 'src/hb-subset' "$harfbuzz" || ! edit_qt_source "$source_dir" ||
+    grep -q 'hb-subset' "$harfbuzz"; then
+    echo "windows-qt.sh: Qt's bundled HarfBuzz is not as expected in $harfbuzz." >&2
+    exit 1
+  fi
 
   echo "== Qt for Windows: configure and build (10 to 20 minutes on two cores, once)"
   cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
