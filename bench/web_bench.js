@@ -1,5 +1,5 @@
 // The browser edition's figures, in headless Chromium from Debian's packages:
-//   the site folder's size, whole and gzipped file by file (as a server sends it);
+//   the site folder's size, whole and gzipped file by file (as a server sends it), and a page's;
 //   from opening index.html from disk to the module compiled and the boxes usable, in an English
 //   browser and in a German one (index.html moving on to index.de.html);
 //   a click on a button to the boxes updated;
@@ -26,6 +26,19 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
   }
   console.log(`site folder: ${(raw / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped`);
+  // What a browser loads: its language's page, whole in one file; and, for a reader of another
+  // language who opens index.html over the network, the English page on the way.
+  const sizeOf = (files) => files.map((file) => fs.readFileSync(path.join(site, file)))
+    .reduce(([whole, packed], bytes) =>
+      [whole + bytes.length, packed + zlib.gzipSync(bytes, { level: 9 }).length], [0, 0]);
+  const pages = fs.readdirSync(site).filter((file) => /^index(\..+)?\.html$/.test(file));
+  const largest = pages.map((file) => [file, sizeOf([file])]).sort((a, b) => b[1][0] - a[1][0])[0];
+  for (const [what, [whole, packed]] of [
+    [`the largest page (${largest[0]})`, largest[1]],
+    ['index.html, then index.de.html', sizeOf(['index.html', 'index.de.html'])],
+  ]) {
+    console.log(`${what}: ${(whole / 1024).toFixed(1)} KiB, ${(packed / 1024).toFixed(1)} KiB gzipped`);
+  }
 
   const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
     '--disable-sync', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
