@@ -13,6 +13,8 @@ list(TRANSFORM dll_folders PREPEND "Z:")
 set(VELNOR_WINEPATH "${dll_folders}")
 
 set(VELNOR_WINEPREFIX ${PROJECT_BINARY_DIR}/wine)
+# A new Windows made once, which each test that needs a new one copies (new_windows.sh).
+set(VELNOR_NEW_WINDOWS ${PROJECT_BINARY_DIR}/new-windows)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine.sh.in ${PROJECT_BINARY_DIR}/wine.sh @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE)
