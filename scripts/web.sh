@@ -26,7 +26,7 @@ packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales nodejs fonts
 command -v npm >/dev/null || packages+=(npm)
 bash "$checkout/scripts/setup.sh" --only "${packages[@]}"
 (cd "$checkout/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-ctest --test-dir "$build" --label-regex browser --output-on-failure
+ctest --test-dir "$build" --label-regex browser --output-on-failure --parallel "$(nproc)"
 
 # Heard by a screen reader. (Debian 13's Orca 48 is not run: it sometimes takes a box as its
 # focus without a word and stays in browse mode, so typed digits move among headings; README.)
