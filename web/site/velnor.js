@@ -8,12 +8,9 @@
   if (document.documentElement.dataset.movedOn) {
     return;
   }
-  // The module, written into the page's head, compiles off the main thread while the page sets
-  // itself up.
-  const loading =
-    typeof WebAssembly === 'object' && typeof VelnorModule === 'function'
-      ? VelnorModule()
-      : Promise.reject(new Error('no WebAssembly'));
+  // The module, written into the page's head and started there (web/module_start.js), compiles
+  // off the main thread while the page sets itself up.
+  const loading = globalThis.velnorLoading || Promise.reject(new Error('no WebAssembly'));
   const byId = (id) => document.getElementById(id);
   const boxes = [];
   for (const box of document.querySelectorAll('input[data-box]')) {
