@@ -26,7 +26,8 @@ git clone -q "$checkout" "$rootfs$home/velnor"
 if [ "$as" = user ]; then
   inside chown -R builder:builder "$home/velnor"
   inside runuser -u builder -- env HOME="$home" CI="${CI:-}" \
-    VELNOR_FUZZ_SECONDS="${VELNOR_FUZZ_SECONDS:-}" bash -c 'umask 0002 && cd ~/velnor && bash scripts/test.sh'
+    VELNOR_FUZZ_SECONDS="${VELNOR_FUZZ_SECONDS:-}" \
+    bash -c 'umask 0002 && cd ~/velnor && bash scripts/test.sh'
 else
   inside env HOME="$home" CI="${CI:-}" VELNOR_FUZZ_SECONDS="${VELNOR_FUZZ_SECONDS:-}" \
     bash -c 'cd ~/velnor && bash scripts/test.sh'
