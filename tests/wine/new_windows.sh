@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes a new Windows 10 in the Wine prefix $WINEPREFIX. With VELNOR_NEW_WINDOWS set, as the tests
 # set it, it copies the new Windows kept there, made first by whichever test comes first: making
-# one takes Wine some fifteen seconds, mostly waiting; a copy, under one.
+# one takes Wine some fifteen seconds, mostly waiting; a copy, under one. The kept one is made
+# again where this script or Wine has changed since.
 # Exits 0 once the prefix is made; non-zero where Wine fails.
 set -euo pipefail
 
@@ -29,13 +30,16 @@ if [ -z "$kept" ]; then
   make_windows
   exit 0
 fi
+made_by="$(sha256sum <"${BASH_SOURCE[0]}") $(wine --version)"
 mkdir -p "$(dirname "$kept")"
 (
   flock 9
-  if [ ! -f "$kept/.made" ]; then
+  if [ "$(cat "$kept/.made" 2>/dev/null)" != "$made_by" ]; then
+    # Nothing of a maker stopped half way may still write into it.
+    WINEPREFIX=$kept wineserver --kill 2>/dev/null || true
     rm -rf "$kept"
     WINEPREFIX=$kept make_windows
-    touch "$kept/.made"
+    echo "$made_by" >"$kept/.made"
   fi
 ) 9>"$kept.lock"
 mkdir -p "$WINEPREFIX"
