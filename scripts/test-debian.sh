@@ -23,13 +23,12 @@ if [ "$as" = user ]; then
     echo "builder ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/builder'
 fi
 git clone -q "$checkout" "$rootfs$home/velnor"
+settings=(HOME="$home" CI="${CI:-}" VELNOR_FUZZ_SECONDS="${VELNOR_FUZZ_SECONDS:-}")
 if [ "$as" = user ]; then
   inside chown -R builder:builder "$home/velnor"
-  inside runuser -u builder -- env HOME="$home" CI="${CI:-}" \
-    VELNOR_FUZZ_SECONDS="${VELNOR_FUZZ_SECONDS:-}" \
+  inside runuser -u builder -- env "${settings[@]}" \
     bash -c 'umask 0002 && cd ~/velnor && bash scripts/test.sh'
 else
-  inside env HOME="$home" CI="${CI:-}" VELNOR_FUZZ_SECONDS="${VELNOR_FUZZ_SECONDS:-}" \
-    bash -c 'cd ~/velnor && bash scripts/test.sh'
+  inside env "${settings[@]}" bash -c 'cd ~/velnor && bash scripts/test.sh'
 fi
 echo "== Debian $release, as $as: the test command passed"

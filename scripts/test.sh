@@ -2,7 +2,7 @@
 # Sets up, builds and runs every test, three times over:
 #   build/           the ordinary build: calculations and window (no display needed);
 #   build-sanitize/  the same tests under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   build-fuzz/      the fuzzers (clang, libFuzzer), each for a minute ($VELNOR_FUZZ_SECONDS).
+#   build-fuzz/      the fuzzers (clang, libFuzzer), each for a minute (or $VELNOR_FUZZ_SECONDS).
 # Exits 0 when every stage built and its tests passed; otherwise with the failing step's status.
 set -euo pipefail
 checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,5 +25,7 @@ stage() {
 
 stage build
 stage build-sanitize -DVELNOR_SANITIZE=ON -DVELNOR_BENCH=OFF
-stage build-fuzz -DVELNOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELNOR_FUZZ_SECONDS="${VELNOR_FUZZ_SECONDS:-60}"
+# How long each fuzzer runs where it is set (CI sets it), else fuzz/CMakeLists.txt's minute.
+fuzz_time=(-UVELNOR_FUZZ_SECONDS)
+[ -z "${VELNOR_FUZZ_SECONDS:-}" ] || fuzz_time=(-DVELNOR_FUZZ_SECONDS="$VELNOR_FUZZ_SECONDS")
+stage build-fuzz -DVELNOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ "${fuzz_time[@]}"

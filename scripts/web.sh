@@ -26,7 +26,9 @@ packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales nodejs fonts
 command -v npm >/dev/null || packages+=(npm)
 bash "$checkout/scripts/setup.sh" --only "${packages[@]}"
 (cd "$checkout/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-ctest --test-dir "$build" --label-regex browser --output-on-failure --parallel "$(nproc)"
+# Two at a time: each drives a browser of its own, serves the site on a port of its own and gives
+# WebKit an X server of its own; the tests heard by Orca, which takes the whole desktop, run after.
+ctest --test-dir "$build" --label-regex browser --output-on-failure --parallel 2
 
 # Heard by a screen reader. (Debian 13's Orca 48 is not run: it sometimes takes a box as its
 # focus without a word and stays in browse mode, so typed digits move among headings; README.)
