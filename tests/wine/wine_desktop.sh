@@ -52,7 +52,14 @@ least_height=$((client_height / twips_per_pixel))
 # smaller than its size at 96 dpi (it grows where the desktop's font needs more room).
 open_calculator() {
   (wine "$1" >/dev/null 2>&1 &) # not a job of this shell: ended with the Wine server
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velnor Calculator$' | head -n 1)
+  # A window that closes while xdotool looks it over (an uninstaller's, Wine's own) ends the
+  # search with an X error (BadWindow): then it looks again, until the minute is up.
+  local deadline=$((SECONDS + 60))
+  window=
+  while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
+    window=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible \
+      --name '^Velnor Calculator$' 2>/dev/null | head -n 1) || true
+  done
   if [ -z "$window" ]; then
     fail "no window titled \"Velnor Calculator\" mapped within a minute of starting $1"
     return 1
