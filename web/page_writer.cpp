@@ -493,6 +493,20 @@ std::optional<std::string> Read(const std::string& path) {
   return file ? std::optional(text.str()) : std::nullopt;
 }
 
+// A file to write as it is into the page's <style> or <script> element; nothing, with the reason
+// said, where it cannot be read or cannot stand there.
+std::optional<std::string> ReadToWriteInto(std::string_view element, const std::string& path) {
+  std::optional<std::string> text = Read(path);
+  if (!text) {
+    std::cerr << "page_writer: cannot read " << path << "\n";
+  } else if (!WritableInto(element, *text)) {
+    std::cerr << "page_writer: " << path << " holds text that would end its <" << element
+              << "> early in the page, or a carriage return\n";
+    text.reset();
+  }
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -509,39 +523,25 @@ int main(int argc, char** argv) {
   // The page's own scripts and style sheet lie beside the template (web/site/).
   const std::string templatePath = argv[1];
   const std::string folder = templatePath.substr(0, templatePath.find_last_of('/') + 1);
-  struct Part {
-    std::string path;
-    std::string_view element;
-    std::string text;
-  };
-  std::array<Part, 4> parts = {{{folder + "velnor.css", "style", ""},
-                                {folder + "velnor-language.js", "script", ""},
-                                {argv[2], "script", ""},
-                                {folder + "velnor.js", "script", ""}}};
-  for (Part& part : parts) {
-    const std::optional<std::string> text = Read(part.path);
-    if (!text) {
-      std::cerr << "page_writer: cannot read " << part.path << "\n";
-      return 1;
-    }
-    if (!WritableInto(part.element, *text)) {
-      std::cerr << "page_writer: " << part.path << " holds text that would end its <"
-                << part.element << "> early in the page, or a carriage return\n";
-      return 1;
-    }
-    part.text = *text;
+  const std::optional<std::string> style = ReadToWriteInto("style", folder + "velnor.css");
+  const std::optional<std::string> chooser =
+      ReadToWriteInto("script", folder + "velnor-language.js");
+  const std::optional<std::string> module = ReadToWriteInto("script", argv[2]);
+  const std::optional<std::string> script = ReadToWriteInto("script", folder + "velnor.js");
+  if (!style || !chooser || !module || !script) {
+    return 1;
   }
-  if (!DecodesInTheBrowser(parts[2].text)) {
-    std::cerr << "page_writer: " << parts[2].path
+  if (!DecodesInTheBrowser(*module)) {
+    std::cerr << "page_writer: " << argv[2]
               << " does not take its decoding of the WebAssembly from module_decoding.js\n";
     return 1;
   }
   std::ostringstream layout;
   WriteLayout(layout);
-  const Inlined inlined{.style = parts[0].text + "\n" + layout.str(),
-                        .chooser = parts[1].text,
-                        .module = parts[2].text,
-                        .script = parts[3].text};
+  const Inlined inlined{.style = *style + "\n" + layout.str(),
+                        .chooser = *chooser,
+                        .module = *module,
+                        .script = *script};
   const std::string site = argv[3];
   const std::string_view version = argv[4];
   std::vector<Language> languages;
