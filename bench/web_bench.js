@@ -18,22 +18,16 @@ const nativeBench = process.argv[3];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 (async () => {
-  let raw = 0;
-  let gzipped = 0;
-  for (const file of fs.readdirSync(site)) {
-    const bytes = fs.readFileSync(path.join(site, file));
-    raw += bytes.length;
-    gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
-  }
-  console.log(`site folder: ${(raw / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped`);
-  // What a browser loads: its language's page, whole in one file; and, for a reader of another
-  // language who opens index.html over the network, the English page on the way.
+  // Files' size, whole and gzipped file by file, as a server sends them.
   const sizeOf = (files) => files.map((file) => fs.readFileSync(path.join(site, file)))
     .reduce(([whole, packed], bytes) =>
       [whole + bytes.length, packed + zlib.gzipSync(bytes, { level: 9 }).length], [0, 0]);
+  // The whole folder; what a browser loads: its language's page, whole in one file; and, for a
+  // reader of another language who opens index.html over the network, the English page on the way.
   const pages = fs.readdirSync(site).filter((file) => /^index(\..+)?\.html$/.test(file));
   const largest = pages.map((file) => [file, sizeOf([file])]).sort((a, b) => b[1][0] - a[1][0])[0];
   for (const [what, [whole, packed]] of [
+    ['site folder', sizeOf(fs.readdirSync(site))],
     [`the largest page (${largest[0]})`, largest[1]],
     ['index.html, then index.de.html', sizeOf(['index.html', 'index.de.html'])],
   ]) {
