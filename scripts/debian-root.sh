@@ -15,6 +15,9 @@
 #   run_in_debian RELEASE [--keep FOLDER]... SCRIPT [ARGUMENTS...]
 #                                    runs a script of this checkout in such a root, as root
 #   older_than PACKAGE VERSION       true where this machine's archive offers only an older PACKAGE
+#   keep_compile_cache HOME [USER]   after entering a root: keeps what USER (root by default, its
+#                                    home there HOME) compiles with ccache between runs, in CACHE
+#                                    beside the packages
 # Either leaves the root in $rootfs, with /proc, /sys, /dev and apt's download folder mounted, and
 # `inside COMMAND...` to run a command in it with a clean environment; `mount_in TARGET ARGS...`
 # mounts more. What the script started or mounted there is ended and unmounted when it exits.
@@ -22,7 +25,8 @@
 # and end the script with exit status 2 without it or without an archive to make the root from, 1
 # where debootstrap fails. The root comes from the Debian archive this machine's apt already uses,
 # and is made anew every run; only the downloaded packages are kept between runs (in CACHE), as apt
-# checks each against the archive's signed index before it installs it.
+# checks each against the archive's signed index before it installs it, and, where a script asks,
+# ccache's compiles (known by their sources, flags and compiler).
 
 make_debian_root() {
   local release=$1 cache=$2
@@ -73,6 +77,7 @@ make_debian_root() {
 
 enter_debian_root() {
   local release=$1 cache=$2 shared=${VELNOR_DEBIAN_ROOT:-}
+  root_cache=$cache
   if [ -n "$shared" ] && grep -qx "VERSION_CODENAME=$release" "$shared/etc/os-release" 2>/dev/null
   then
     echo "== Debian $release in $shared, shared with the other stages"
@@ -82,6 +87,14 @@ enter_debian_root() {
     return
   fi
   make_debian_root "$release" "$cache"
+}
+
+keep_compile_cache() {
+  local home=$1 user=${2:-root}
+  mkdir -p "$root_cache/ccache-$user"
+  mount_in "$home/.cache/ccache" --bind "$root_cache/ccache-$user"
+  inside chown "$user:" "$home/.cache"
+  inside chown -R "$user:" "$home/.cache/ccache"
 }
 
 as_root() {

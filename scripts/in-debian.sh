@@ -25,6 +25,7 @@ enter_debian_root "$release" "${VELNOR_CACHE:-/var/cache/velnor}/debian-$release
 for folder in "$checkout" "${kept[@]}"; do
   mount_in "$folder" --bind "$folder"
 done
+keep_compile_cache /root
 mapfile -t settings < <(env | grep '^VELNOR_' || true)
 status=0
 inside env HOME=/root CI="${CI:-}" "${settings[@]}" bash "$checkout/$script" "$@" || status=$?

@@ -15,13 +15,16 @@ source "$checkout/scripts/debian-root.sh"
 enter_debian_root "$release" "$cache"
 
 home=/root
+owner=root
 if [ "$as" = user ]; then
   home=/home/builder
+  owner=builder
   inside bash -c 'export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq && apt-get install -y -qq --no-install-recommends sudo >/dev/null
     useradd --create-home --shell /bin/bash builder
     echo "builder ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/builder'
 fi
+keep_compile_cache "$home" "$owner"
 git clone -q "$checkout" "$rootfs$home/velnor"
 settings=(HOME="$home" CI="${CI:-}" VELNOR_FUZZ_SECONDS="${VELNOR_FUZZ_SECONDS:-}")
 if [ "$as" = user ]; then

@@ -10,10 +10,11 @@ checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # clang for the fuzzers; an X server, a mouse, a session bus and the accessibility stack for the
 # end-to-end test, with a screen reader, its speech server, a window manager and a reader of
 # window properties; a headless Wayland compositor; Debian's package checker; fonts that write
-# Japanese and Chinese, for the window in those languages.
-bash "$checkout/scripts/setup.sh" clang libclang-rt-dev xvfb xauth xdotool dbus-daemon at-spi2-core \
-  python3-pyatspi orca speech-dispatcher openbox x11-utils weston lintian fonts-ipafont-gothic \
-  fonts-wqy-zenhei
+# Japanese and Chinese, for the window in those languages; ccache, which the three builds take
+# unchanged files from when they are built again (CMakeLists.txt).
+bash "$checkout/scripts/setup.sh" ccache clang libclang-rt-dev xvfb xauth xdotool dbus-daemon \
+  at-spi2-core python3-pyatspi orca speech-dispatcher openbox x11-utils weston lintian \
+  fonts-ipafont-gothic fonts-wqy-zenhei
 
 stage() {
   local folder=$1

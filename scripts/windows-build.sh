@@ -13,9 +13,9 @@ source "$checkout/scripts/windows-qt.sh"
 # The cross compiler and Ninja; this machine's Qt for its host tools (moc, rcc, uic) and the
 # GoogleTest sources; Wine with the fonts Windows programs expect, in an X server with a keyboard
 # and a clipboard reader for the tests; NSIS for the installer; icoutils to read the program's
-# resources back.
-bash "$checkout/scripts/setup.sh" g++-mingw-w64-x86-64-posix ninja-build googletest wine wine64 \
-  fonts-wine xvfb xauth xdotool xclip nsis zip unzip icoutils
+# resources back; ccache, for the unchanged files of a build made again.
+bash "$checkout/scripts/setup.sh" ccache g++-mingw-w64-x86-64-posix ninja-build googletest wine \
+  wine64 fonts-wine xvfb xauth xdotool xclip nsis zip unzip icoutils
 
 windows_qt
 
