@@ -9,8 +9,10 @@ checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:?the build folder}
 
 # Emscripten, fast_float for reading numbers where its libc++ has no from_chars for double,
-# GoogleTest's sources, and Node.js to run the tests and write the page.
-bash "$checkout/scripts/setup.sh" --only cmake make emscripten libfast-float-dev googletest nodejs gettext
+# GoogleTest's sources, and Node.js to run the tests and write the page; ccache, for the unchanged
+# files of a build made again.
+bash "$checkout/scripts/setup.sh" --only cmake make emscripten libfast-float-dev googletest nodejs \
+  gettext ccache
 echo "== $(basename "$build"): the calculations in WebAssembly"
 emcmake cmake -S "$checkout" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >"$build.configure.log" 2>&1 || {
   cat "$build.configure.log" >&2
