@@ -54,10 +54,11 @@ open_calculator() {
   (wine "$1" >/dev/null 2>&1 &) # not a job of this shell: ended with the Wine server
   # A window that closes while xdotool looks it over (an uninstaller's, Wine's own) ends the
   # search with an X error (BadWindow): then it looks again, until the minute is up.
-  local deadline=$((SECONDS + 60))
+  # The seconds left are taken once a round: `timeout 0` would wait for ever.
+  local deadline=$((SECONDS + 60)) left
   window=
-  while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
-    window=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible \
+  while [ -z "$window" ] && left=$((deadline - SECONDS)) && [ "$left" -gt 0 ]; do
+    window=$(timeout "$left" xdotool search --sync --onlyvisible \
       --name '^Velnor Calculator$' 2>/dev/null | head -n 1) || true
   done
   if [ -z "$window" ]; then
