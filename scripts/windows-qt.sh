@@ -37,10 +37,18 @@ qt_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLE
   -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
   -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_undostack=OFF)
 
-# Debian's Qt source with one edit: the HarfBuzz bundled with it is built without its font
-# subsetter (src/hb-subset*), which nothing in Qt calls; its sources took a tenth of the build.
+# Debian's Qt source with one edit, to the HarfBuzz bundled with it: built without its font
+# subsetter (src/hb-subset*), which nothing in Qt calls and whose sources took a tenth of the
+# build; and in unity batches like Qt's own modules (Qt compiles no bundled library so, but
+# HarfBuzz is written to be compiled as one file, src/harfbuzz.cc): its sources took a sixth.
 edit_qt_source() {
-  sed -i '/src\/hb-subset/d' "$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+  local harfbuzz=$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt
+  sed -i '/src\/hb-subset/d' "$harfbuzz"
+  cat >>"$harfbuzz" <<'EOF'
+get_target_property(sources BundledHarfbuzz SOURCES)
+set_source_files_properties(${sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION OFF)
+set_property(TARGET BundledHarfbuzz PROPERTY UNITY_BUILD ON)
+EOF
 }
 
 windows_qt() {
@@ -86,25 +94,31 @@ windows_qt() {
   # Debian's patches.
   (cd "$work/source" && apt-get "${apt_private[@]}" -qq source "qt6-base=$version")
   source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-  # The edit is checked to have found the subsetter's sources, and to have left none.
+  # The edit is checked to have found the subsetter's sources and the library it sets, and to
+  # have left no subsetter source.
   local harfbuzz="$source_dir/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
-  if ! grep -q 'src/hb-subset' "$harfbuzz" || ! edit_qt_source "$source_dir" ||
-    grep -q 'hb-subset' "$harfbuzz"; then
+  if ! grep -q 'src/hb-subset' "$harfbuzz" ||
+    ! grep -qx 'qt_internal_add_3rdparty_library(BundledHarfbuzz' "$harfbuzz" ||
+    ! edit_qt_source "$source_dir" || grep -q 'hb-subset' "$harfbuzz"; then
     echo "windows-qt.sh: Qt's bundled HarfBuzz is not as expected in $harfbuzz." >&2
     exit 1
   fi
 
+  # At the lowest priority: a build of many minutes takes only what other work leaves of the
+  # machine (CI builds it beside its test stages), and on its own goes as fast.
   echo "== Qt for Windows: configure and build (10 to 20 minutes on two cores, once)"
-  cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
+  local began=$SECONDS
+  nice -n 19 cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
     tail -n 30 "$work/configure.log" >&2
     exit 1
   }
-  cmake --build "$work/build" >"$work/build.log" 2>&1 || {
+  nice -n 19 cmake --build "$work/build" >"$work/build.log" 2>&1 || {
     grep -m 20 -B 2 -A 8 'error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
     exit 1
   }
+  echo "Qt for Windows built in $(((SECONDS - began) / 60)) min $(((SECONDS - began) % 60)) s"
   cmake --install "$work/build" >"$work/install.log" 2>&1
   # The licences and the exact source travel with the shipped DLLs, as the LGPL asks.
   mkdir -p "$prefix/licenses"
