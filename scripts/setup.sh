@@ -27,8 +27,8 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 # As root, or through sudo, which would drop DEBIAN_FRONTEND from the environment: env sets it
-# for apt-get itself, so no question stops the install.
+# for apt-get itself, so no question stops the install. Two setups at once (CI sets up for Windows
+# beside another stage) take turns, holding dpkg's folder, where apt would stop the second.
 echo "Installing: ${missing[*]}"
-as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-  "${missing[@]}"
+as_root flock /var/lib/dpkg env DEBIAN_FRONTEND=noninteractive sh -c \
+  'apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@"' setup "${missing[@]}"
