@@ -20,7 +20,8 @@
 #                                    beside the packages
 # Either leaves the root in $rootfs, with /proc, /sys, /dev and apt's download folder mounted, and
 # `inside COMMAND...` to run a command in it with a clean environment; `mount_in TARGET ARGS...`
-# mounts more. What the script started or mounted there is ended and unmounted when it exits.
+# mounts more. What the script started or mounted there is ended and unmounted when it exits; in a
+# shared root, what another script runs there beside it is left to that one.
 # make_debian_root and enter_debian_root need root on this machine (debootstrap, chroot, mounts),
 # and end the script with exit status 2 without it or without an archive to make the root from, 1
 # where debootstrap fails. The root comes from the Debian archive this machine's apt already uses,
@@ -128,6 +129,7 @@ here_or_in_debian_13() {
 }
 
 remove_debian_root() {
+  end_processes_in_root
   leave_debian_root
   if findmnt -rn -o TARGET | grep -q "^$rootfs"; then
     echo "$(basename "$0"): $rootfs is still mounted; left in place." >&2
@@ -136,16 +138,29 @@ remove_debian_root() {
   fi
 }
 
-# Ends whatever runs inside the root, then unmounts what this script mounted, newest first.
+# Ends whatever runs inside the root but what another script runs there beside this one (CI builds
+# Qt for Windows beside its other stages), then unmounts what this script mounted, newest first.
 leave_debian_root() {
-  local process i
-  for process in /proc/[0-9]*; do
-    if [ "$(readlink "$process/root" 2>/dev/null)" = "$rootfs" ]; then
-      kill -9 "${process#/proc/}" 2>/dev/null || true
-    fi
-  done
+  local i
+  end_processes_in_root --but-others
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null || true
+  done
+}
+
+# Each process `inside` starts, and what it starts in turn, carries the pid of the script that
+# started it, so that a script ending ends its own processes and leaves another's.
+end_processes_in_root() {  # end_processes_in_root [--but-others]
+  local process job
+  for process in /proc/[0-9]*; do
+    [ "$(readlink "$process/root" 2>/dev/null)" = "$rootfs" ] || continue
+    if [ "${1:-}" = --but-others ]; then
+      job=$(tr '\0' '\n' <"$process/environ" 2>/dev/null | sed -n 's/^VELNOR_ROOT_JOB=//p')
+      if [ -n "$job" ] && [ "$job" != $$ ] && kill -0 "$job" 2>/dev/null; then
+        continue
+      fi
+    fi
+    kill -9 "${process#/proc/}" 2>/dev/null || true
   done
 }
 
@@ -157,7 +172,7 @@ mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
 
 inside() {
   chroot "$rootfs" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 "$@"
+    LANG=C.UTF-8 VELNOR_ROOT_JOB=$$ "$@"
 }
 
 offered_version() {  # offered_version PACKAGE: the version this machine's archive offers
