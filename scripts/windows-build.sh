@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows release with this machine's Qt 6.8 or newer (for its host tools) and tests it
 # under Wine: scripts/windows.sh calls it, here or in a Debian 13 root.
-#   bash scripts/windows-build.sh [--no-tests]
+#   bash scripts/windows-build.sh [--no-tests | --qt-only]
 # The build folder is $VELNOR_WINDOWS_BUILD_DIR (else build-windows/), the kept Qt for Windows
 # comes from scripts/windows-qt.sh. Exits 0 when the release is built (and its tests pass);
 # otherwise with the status of the step that failed.
@@ -18,6 +18,7 @@ bash "$checkout/scripts/setup.sh" ccache g++-mingw-w64-x86-64-posix ninja-build 
   wine64 fonts-wine xvfb xauth xdotool xclip nsis zip unzip icoutils
 
 windows_qt
+[ "${1:-}" != --qt-only ] || exit 0
 
 echo "== build-windows"
 status=0

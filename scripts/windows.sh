@@ -4,6 +4,8 @@
 #   velnor-<version>-win64.zip        unzip and run velnor.exe, nothing to install;
 #   velnor-<version>-win64-setup.exe  the installer (Start-menu entry, uninstaller).
 #   bash scripts/windows.sh [--no-tests]   with --no-tests it only builds and packs
+#   bash scripts/windows.sh --qt-only      only sets up and builds Qt for Windows (.ci/run, beside
+#                                          its other stages)
 # Qt for Windows is built once from Debian's own source and kept (scripts/windows-qt.sh).
 # Qt 6.8 is the first to announce results to Windows screen readers; where this machine's Qt is
 # older (Debian 12's), all of it runs in a Debian 13 root, which needs root here (sudo is used
