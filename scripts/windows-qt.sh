@@ -108,8 +108,9 @@ windows_qt() {
   # machine (CI builds it beside its test stages), and on its own goes as fast.
   echo "== Qt for Windows: configure and build (10 to 20 minutes on two cores, once)"
   local began=$SECONDS
-  nice -n 19 cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  nice -n 19 cmake -G Ninja -S "$source_dir" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
     tail -n 30 "$work/configure.log" >&2
     exit 1
