@@ -84,7 +84,7 @@ enter_debian_root() {
     echo "== Debian $release in $shared, shared with the other stages"
     rootfs=$shared
     mounts=()
-    trap leave_debian_root EXIT
+    trap 'leave_debian_root --but-others' EXIT
     return
   fi
   make_debian_root "$release" "$cache"
@@ -129,7 +129,6 @@ here_or_in_debian_13() {
 }
 
 remove_debian_root() {
-  end_processes_in_root
   leave_debian_root
   if findmnt -rn -o TARGET | grep -q "^$rootfs"; then
     echo "$(basename "$0"): $rootfs is still mounted; left in place." >&2
@@ -138,11 +137,12 @@ remove_debian_root() {
   fi
 }
 
-# Ends whatever runs inside the root but what another script runs there beside this one (CI builds
-# Qt for Windows beside its other stages), then unmounts what this script mounted, newest first.
-leave_debian_root() {
+# Ends whatever runs inside the root (with --but-others, but what another script runs there beside
+# this one: CI builds Qt for Windows beside its other stages), then unmounts what this script
+# mounted, newest first.
+leave_debian_root() {  # leave_debian_root [--but-others]
   local i
-  end_processes_in_root --but-others
+  end_processes_in_root "$@"
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null || true
   done
